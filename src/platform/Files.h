@@ -1,0 +1,40 @@
+// Files and folders. Paths are UTF-8 strings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FileType { None = 0, File = 1, Dir = 2 };
+
+FileType fileType(const std::string& path);
+int64_t fileSize(const std::string& path);  // -1 when missing
+// Folders are made with the user's default permissions.
+bool createDir(const std::string& path, bool recurse = false);
+bool deleteFile(const std::string& path);
+bool deleteDir(const std::string& path, bool recurse = false);
+bool copyFile(const std::string& from, const std::string& to);
+bool renameFile(const std::string& from, const std::string& to);
+// Names in the folder (no "." or ".."), sorted; empty when it cannot be read.
+std::vector<std::string> listDir(const std::string& path);
+bool isSymlink(const std::string& path);
+std::string currentDir();
+
+std::optional<std::vector<uint8_t>> readFile(const std::string& path);
+// Writes a temporary file in the same folder, flushes it to disk and renames
+// it over `path`: the file is replaced whole or not at all.
+bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
+bool writeFileAtomic(const std::string& path, const std::string& bytes);
+
+// Folder part ("a/b/" of "a/b/c.txt", with its slash), file part, extension
+// (without the dot), and the path without extension.
+std::string extractDir(const std::string& path);
+std::string stripDir(const std::string& path);
+std::string extractExt(const std::string& path);
+std::string stripExt(const std::string& path);
+
+}  // namespace platform

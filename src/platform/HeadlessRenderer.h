@@ -1,0 +1,40 @@
+// The headless drawing back end: records every draw call so that tests can
+// check what was drawn, where, and in which state.
+#pragma once
+
+#include <vector>
+
+#include "platform/Draw.h"
+
+namespace platform {
+
+class HeadlessRenderer : public Renderer {
+ public:
+  void submit(const DrawCall& call) override;
+  void clear(int r, int g, int b) override;
+  void setViewport(int x, int y, int w, int h) override;
+  void present(int sync) override;
+  Pixmap readBack(int x, int y, int w, int h) override;
+  FrameStats lastFrameStats() const override { return last_; }
+
+  // Calls since the last cls() (glyph draws of a Text call included, marked
+  // partOfText).
+  const std::vector<DrawCall>& calls() const { return calls_; }
+  // Only the calls the game made (glyph draws left out).
+  std::vector<DrawCall> gameCalls() const;
+  void clearCalls() { calls_.clear(); }
+  int presents() const { return presents_; }
+  int lastSync() const { return lastSync_; }
+  int clears() const { return clears_; }
+
+ private:
+  std::vector<DrawCall> calls_;
+  FrameStats current_, last_;
+  int presents_ = 0, lastSync_ = 0, clears_ = 0;
+  int clsR_ = 0, clsG_ = 0, clsB_ = 0;
+};
+
+// The headless renderer while the headless back end is up, else null.
+HeadlessRenderer* headlessRenderer();
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+// Image fonts: glyphs rendered into one page picture, from a TrueType font
+// (FreeType) at a pixel size, or the small built-in font.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Image.h"
+
+namespace platform {
+
+struct Glyph {
+  int advance = 0;        // pen advance in pixels
+  int x = 0, y = 0;       // offset of the glyph picture from the pen, y down
+                          // from the top of the line
+  int w = 0, h = 0;       // glyph picture size
+  int pageX = 0, pageY = 0;  // where it lies on the page
+};
+
+class ImageFont {
+ public:
+  // A TrueType or OpenType font from memory (the bytes are copied) at a
+  // pixel size; null when FreeType cannot open it.
+  static std::shared_ptr<ImageFont> loadTrueType(std::span<const uint8_t> bytes,
+                                                 int pixelSize);
+  static std::shared_ptr<ImageFont> loadTrueTypeFile(const std::string& path,
+                                                     int pixelSize);
+  // The small built-in font, always available.
+  static std::shared_ptr<ImageFont> builtIn();
+
+  int height() const { return height_; }   // line height in pixels
+  int ascent() const { return ascent_; }
+  int pixelSize() const { return pixelSize_; }
+
+  // Glyph index of a code point; -1 when the font has none.
+  int charToGlyph(uint32_t codePoint) const;
+  int countGlyphs() const { return int(glyphs_.size()); }
+  const Glyph& glyph(int index) const { return glyphs_.at(size_t(index)); }
+  // The page every glyph is drawn from (white, coverage in alpha).
+  const Image& page() const { return *page_; }
+
+  // Sum of the advances of the text's characters; unknown characters count
+  // as a blank.
+  float textWidth(const std::string& utf8) const;
+
+  ImageFont() = default;
+
+ protected:
+  friend class FontBuilder;
+  int height_ = 0;
+  int ascent_ = 0;
+  int pixelSize_ = 0;
+  std::vector<Glyph> glyphs_;
+  std::unordered_map<uint32_t, int> map_;
+  std::shared_ptr<Image> page_;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// System services: clock, random numbers, dates, alerts, web addresses, and
+// the run-time error the game raises and catches.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Milliseconds since the program started.
+int64_t millisecs();
+void delay(int milliseconds);
+
+// The one random source of the platform.
+void seedRnd(uint32_t seed);
+uint32_t rndSeed();
+double rnd(double low = 0.0, double high = 1.0);  // [low, high)
+int rand(int low, int high);                       // low..high inclusive
+
+struct LocalTime {
+  int year = 0, month = 0, day = 0;      // month 1..12
+  int hour = 0, minute = 0, second = 0;
+  int weekday = 0;                        // 0 Sunday
+};
+LocalTime localTime();
+std::string currentDate();  // "05 Mar 2026"
+std::string currentTime();  // "14:03:09"
+
+// True when QUILLMARK_HEADLESS is 1: alerts go to standard error and no web
+// page is opened.
+bool headlessRun();
+
+// A message box; standard error when headless or when no box can be shown.
+void alert(const std::string& text, bool serious = false);
+// Opens an http or https address in the browser (xdg-open, no shell).
+// Anything else, or a headless run, answers false and opens nothing.
+bool openUrl(const std::string& url);
+void writeStdout(const std::string& line);
+
+// The game's run-time error.
+class RuntimeError : public std::runtime_error {
+ public:
+  explicit RuntimeError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace platform
