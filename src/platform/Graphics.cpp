@@ -10,6 +10,7 @@
 // unscaled window both are the true desktop coordinates.
 #include "platform/Graphics.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/detail/Display.h"
@@ -128,8 +129,10 @@ void cursorPosition(int& x, int& y) {
   currentDisplay->pointerInPicture(px, py);
   int left = 0, top = 0;
   if (!isOpen || !currentDisplay->clientTopLeft(left, top)) left = top = 0;
-  x = int(left + px);
-  y = int(dh - (top + py));
+  // Whole picture pixels first, as the events report them; the desktop's
+  // y then counts up to that pixel row's top edge.
+  x = left + int(std::floor(px));
+  y = dh - (top + int(std::floor(py)));
 }
 
 void showPointer() {

@@ -25,6 +25,7 @@ void init(Backend backend) {
     // Again with SDL (tests do this): keep the window and its context, so
     // that starting over costs nothing; only the run's state is reset.
     closeGraphics();
+    detail::display()->restart();
     detail::resetEvents();
     resetDrawState();
     return;
@@ -57,10 +58,6 @@ void shutdown() {
   shutdownAudio();
   if (current == Backend::Sdl) SDL_Quit();
   up = false;
-}
-
-HeadlessRenderer* headlessRenderer() {
-  return up && current == Backend::Headless ? headless.get() : nullptr;
 }
 
 }  // namespace platform

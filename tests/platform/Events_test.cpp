@@ -78,7 +78,7 @@ TEST_F(EventsTest, KeyHitsCountPressesAndClearOnRead) {
 
 TEST_F(EventsTest, CharactersComeOutInOrder) {
   setPolledInput(true);
-  for (int c : {'h', 0xE9, 8, 13}) key(EventId::KeyChar, c);
+  for (int c : {int('h'), 0xE9, 8, 13}) key(EventId::KeyChar, c);
   EXPECT_EQ(getChar(), 'h');
   EXPECT_EQ(getChar(), 0xE9);
   EXPECT_EQ(getChar(), 8);

@@ -70,7 +70,9 @@ TEST(SdlEvents, EditingKeysAlsoTypeTheirCharacters) {
     EXPECT_EQ(first[1].data, c.ch);
     auto repeat = translate(key(SDL_KEYDOWN, c.sym, c.sc, true));
     ASSERT_EQ(repeat.size(), c.charOnRepeat ? 1u : 0u);
-    if (c.charOnRepeat) EXPECT_EQ(repeat[0].id, EventId::KeyChar);
+    if (c.charOnRepeat) {
+      EXPECT_EQ(repeat[0].id, EventId::KeyChar);
+    }
   }
 }
 

@@ -27,6 +27,8 @@ class Display {
   virtual void movePointer(int pictureX, int pictureY) = 0;
   // Takes the system's pending events into the event queue.
   virtual void poll() = 0;
+  // A new run on the same display (init again): nothing drawn is pending.
+  virtual void restart() {}
 };
 
 Display* display();

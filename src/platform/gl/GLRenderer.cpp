@@ -58,7 +58,9 @@ class GLTexture : public TextureBase {
     gl.GenTextures(1, &id);
   }
   ~GLTexture() override {
-    if (life->alive && id != 0) gl.DeleteTextures(1, &id);
+    if (!life->alive || id == 0) return;
+    life->renderer->textureGone(id);
+    gl.DeleteTextures(1, &id);
   }
   std::shared_ptr<GLContextLife> life;
   GLuint id = 0;
@@ -92,6 +94,7 @@ int64_t nowUs() {
 GLRenderer::GLRenderer(int width, int height, Hooks hooks)
     : width_(width), height_(height), hooks_(std::move(hooks)),
       life_(std::make_shared<GLContextLife>()) {
+  life_->renderer = this;
   viewW_ = width_;
   viewH_ = height_;
   ok_ = build();
@@ -164,6 +167,17 @@ bool GLRenderer::build() {
   gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
   vertices_.reserve(6 * 4096);
   return gl.GetError() == GL_NO_ERROR;
+}
+
+void GLRenderer::restart() {
+  vertices_.clear();
+  current_ = last_ = FrameStats{};
+}
+
+void GLRenderer::textureGone(unsigned id) {
+  if (id != boundTexture_) return;
+  flush();
+  boundTexture_ = 0;  // GL unbinds a deleted texture
 }
 
 void GLRenderer::applyScissor() {

@@ -17,8 +17,10 @@ namespace platform::detail {
 // Shared by the renderer and every texture it made: a texture released after
 // the context is gone must not call GL, and one made by an earlier context
 // must be made again.
+class GLRenderer;
 struct GLContextLife {
   bool alive = true;
+  GLRenderer* renderer = nullptr;
 };
 
 class GLRenderer : public Renderer {
@@ -44,6 +46,10 @@ class GLRenderer : public Renderer {
 
   // Present skips the swap while the window is hidden (graphics closed).
   void setVisible(bool visible) { visible_ = visible; }
+  // Drops what was drawn but not presented, and the frame's counters.
+  void restart();
+  // A texture is about to be deleted: pending draws from it go first.
+  void textureGone(unsigned id);
 
  private:
   struct GpuVertex {

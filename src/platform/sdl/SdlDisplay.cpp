@@ -6,6 +6,7 @@
 // screen. Full screen is the desktop-sized full-screen window; the picture is
 // scaled into it, so the display mode never changes.
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -110,6 +111,10 @@ class SdlDisplay : public Display {
     SDL_WarpMouseInWindow(window_, int(tx), int(ty));
   }
 
+  void restart() override {
+    if (renderer_) renderer_->restart();
+  }
+
   void poll() override {
     SDL_Event e;
     std::vector<Event> out;
@@ -195,6 +200,14 @@ std::unique_ptr<Display> makeSdlDisplay() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SDL_Log("Cannot start the display: %s", SDL_GetError());
+    return nullptr;
+  }
+  // With no display SDL falls back to drawing nowhere; a game nobody can see
+  // is no use, so that counts as no display unless it was asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Log("No display to show the game on");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   return std::make_unique<SdlDisplay>();
