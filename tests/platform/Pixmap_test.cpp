@@ -28,6 +28,7 @@ TEST(PixmapTest, ArgbPacksAlphaRedGreenBlue) {
 }
 
 struct FormatCase {
+  const char* name;
   PixelFormat format;
   int bytesPerPixel;
   bool keepsAlpha;
@@ -53,11 +54,13 @@ TEST_P(PixmapFormatTest, RoundTripsThroughBytes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pixmap, PixmapFormatTest,
-                         ::testing::Values(FormatCase{PixelFormat::RGBA8, 4, true, {1, 2, 3, 255}},
-                                           FormatCase{PixelFormat::BGRA8, 4, true, {3, 2, 1, 255}},
-                                           FormatCase{PixelFormat::RGB8, 3, false, {1, 2, 3, 0}},
-                                           FormatCase{PixelFormat::BGR8, 3, false, {3, 2, 1, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Pixmap, PixmapFormatTest,
+    ::testing::Values(FormatCase{"RGBA8", PixelFormat::RGBA8, 4, true, {1, 2, 3, 255}},
+                      FormatCase{"BGRA8", PixelFormat::BGRA8, 4, true, {3, 2, 1, 255}},
+                      FormatCase{"RGB8", PixelFormat::RGB8, 3, false, {1, 2, 3, 0}},
+                      FormatCase{"BGR8", PixelFormat::BGR8, 3, false, {3, 2, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PixmapTest, FromBytesHonoursThePitch) {
   // Two RGB pixels a row, rows padded to 8 bytes.
