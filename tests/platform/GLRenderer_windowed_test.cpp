@@ -246,14 +246,13 @@ TEST_F(GLWindowTest, TexturesOutliveTheContextSafely) {
   EXPECT_TRUE(near(p, 1, 1, {0, 200, 100}, 0));
 }
 
-// Pumps until an event of `id` comes (or half a second passes).
-bool waitFor(EventId id, Event& found) {
+// Pumps until a pointer movement to (x, y) comes (or half a second passes).
+bool waitForMove(int x, int y) {
   for (int i = 0; i < 50; ++i) {
     pollSystem();
     Event e;
     while (pollEvent(e))
-      if (e.id == id) found = e;
-    if (found.id == id) return true;
+      if (e.id == EventId::MouseMove && e.x == x && e.y == y) return true;
     SDL_Delay(10);
   }
   return false;
@@ -279,19 +278,13 @@ TEST_F(GLWindowTest, PointerMapsThroughTheLetterboxInFullScreen) {
   motion.motion.x = int(left + 100.5 * scale);
   motion.motion.y = int(top + 50.5 * scale);
   SDL_PushEvent(&motion);
-  Event moved;
-  ASSERT_TRUE(waitFor(EventId::MouseMove, moved));
-  EXPECT_EQ(moved.x, 100);
-  EXPECT_EQ(moved.y, 50);
+  EXPECT_TRUE(waitForMove(100, 50));
 
   // Placing the pointer goes the other way and reads back the same. (A
   // point near the top-left: a bare X server without a window manager
   // leaves the window where it was, and the pointer must stay on screen.)
   movePointer(120, 70);
-  moved = Event{};
-  ASSERT_TRUE(waitFor(EventId::MouseMove, moved));
-  EXPECT_EQ(moved.x, 120);
-  EXPECT_EQ(moved.y, 70);
+  EXPECT_TRUE(waitForMove(120, 70));
 }
 
 TEST_F(GLWindowTest, WindowQueriesFollowTheBottomLeftConvention) {
@@ -301,8 +294,7 @@ TEST_F(GLWindowTest, WindowQueriesFollowTheBottomLeftConvention) {
   ASSERT_TRUE(windowOrigin(handle, x, y));
   ASSERT_TRUE(desktopSize(dw, dh));
   movePointer(30, 40);
-  Event moved;
-  ASSERT_TRUE(waitFor(EventId::MouseMove, moved));
+  ASSERT_TRUE(waitForMove(30, 40));
   int cx = 0, cy = 0;
   cursorPosition(cx, cy);
   // The game's arithmetic turns them back into the picture point.
