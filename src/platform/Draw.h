@@ -41,6 +41,8 @@ struct DrawCall {
   Blend blend = Blend::Mask;
   float rotation = 0, scaleX = 1, scaleY = 1;
   float originX = 0, originY = 0, handleX = 0, handleY = 0;
+  float lineWidth = 1;     // line draws: the width in pixels
+  bool lastPixel = true;   // line draws: whether the end point is drawn
   // Corners (triangle fan) in picture coordinates after the transform:
   // 4 for images and rects, 2 for lines, 1 for a plot, many for ovals.
   std::vector<Vertex> vertices;

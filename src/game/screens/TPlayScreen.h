@@ -1,0 +1,17 @@
+// Stand-in until the game screens land: the play-mode screen, which starts behind a
+// fade-in and draws its name on a cleared picture.
+#pragma once
+
+#include <memory>
+
+#include "core/TScreen.h"
+
+class TPlayScreen : public TScreen {
+ public:
+  int Load() override;
+  int Start() override;
+  int Draw() override;
+  int SetEscDestination() override;
+};
+
+extern std::shared_ptr<TPlayScreen> PlayScreen;
