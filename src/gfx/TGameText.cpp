@@ -1,0 +1,60 @@
+#include "gfx/TGameText.h"
+
+#include <cstdint>
+
+#include "gfx/CoreServices.h"
+#include "platform/Text.h"
+
+std::shared_ptr<TGameText> GameText;
+
+std::shared_ptr<TGameText> TGameText::Create(const std::string& file) {
+  auto table = std::make_shared<TGameText>();
+  table->Read(file);
+  return table;
+}
+
+int TGameText::Read(const std::string& file) {
+  clear();
+  platform::StreamPtr stream = ccLoadFile(Game->TextPath + file);
+  if (!stream) return 0;
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[4096];
+  for (;;) {
+    size_t n = stream->read(buffer, sizeof buffer);
+    if (n == 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  stream->close();
+  ReadLines(ccSplitStringIntoLines(platform::decodeText(bytes)));
+  return 0;
+}
+
+void TGameText::ReadLines(const std::vector<std::string>& lines) {
+  int i = 0;
+  while (i < int(lines.size())) {
+    ccTestSectionHeader("TEXT", lines[size_t(i)]);
+    ++i;
+    std::vector<std::string> body = ccLoadSectionArrayFromArray(lines, i);
+    // A header with no key line after it holds nothing to find.
+    if (body.empty()) continue;
+    std::string key = platform::toUpper(body.front());
+    body.erase(body.begin());
+    (*this)[key] = std::move(body);
+  }
+}
+
+std::vector<std::string> TGameText::Find(const std::string& key) {
+  auto it = find(platform::toUpper(key));
+  if (it == end()) return {};
+  return it->second;
+}
+
+std::string TGameText::FindString(const std::string& key) {
+  std::string out;
+  std::vector<std::string> lines = Find(key);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += "\r\n";
+    out += lines[i];
+  }
+  return out;
+}
