@@ -172,7 +172,9 @@ class TGame {
   // Reads Game; called without an object.
   static int MakeGoodExit();
   virtual int CheckGoodExit();
-  // The files of the settings and the markers (our helpers).
+  // The files of the settings and the markers (our helpers). IniBaseName is
+  // the settings ini's path without ".ini".
+  std::string IniBaseName();
   std::string IniPath();
   std::string GoodExitPath();
   std::string IniChangedPath();

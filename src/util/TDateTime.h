@@ -48,6 +48,10 @@ class TDateTime {
   virtual int Set_DateCurrent();
   virtual int Set_TimeCurrent();
   virtual int Set_DateTimeCurrent();
+  // From a date text "DD Mon YYYY" and a time text "HH:MM:SS", as the
+  // current-date setters read the platform's.
+  int Set_DateFromText(const std::string& text);
+  int Set_TimeFromText(const std::string& text);
   virtual int Debug_PrintDate() const;
   // Negative, 0 or positive: day numbers first, then seconds of the day.
   virtual int compare(const TDateTime& other) const;

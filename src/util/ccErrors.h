@@ -55,3 +55,7 @@ std::string ccAppFileNonDebug();
 std::string ccGetEnvVar(const std::string& name);
 int ccGiveDirectoryFullAccess(const std::string& folder);
 int ccCreateMutex(const std::string& name);
+
+// Ends the program at once with the exit status (streams flushed, no
+// clean-up work).
+[[noreturn]] void ccEndProgram(int status);

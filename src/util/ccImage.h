@@ -38,11 +38,11 @@ int ccClipImageToViewport(const platform::ImagePtr& image, float x, float y, flo
                           float vy, float vw, float vh, int ox, int oy);
 int ccCopyRect(const platform::ImagePtr& image, int x, int y, int width, int height,
                int frame);
-int ccDrawImage(const platform::ImagePtr& image, float x, float y, const TShadow* shadow);
-int ccDrawImageCentred(const platform::ImagePtr& image, const TShadow* shadow);
+int ccDrawImage(const platform::ImagePtr& image, float x, float y, TShadow* shadow);
+int ccDrawImageCentred(const platform::ImagePtr& image, TShadow* shadow);
 int ccDrawImageLight(const platform::ImagePtr& image, float x, float y, float brightness,
                      float r, float g, float b, int frame);
-int ccDrawRect(float x, float y, float width, float height, const TShadow* shadow);
+int ccDrawRect(float x, float y, float width, float height, TShadow* shadow);
 int ccDrawRectOutline(int x, int y, int width, int height);
 int ccDimArea(float alpha, int x, int y, int width, int height);
 int ccDimScreen(float alpha);

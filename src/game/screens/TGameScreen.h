@@ -1,5 +1,5 @@
-// Stand-in until the game screens land: the game screen, which starts behind a
-// fade-in and draws its name on a cleared picture.
+// Stand-in until the game screens land: the game screen, which starts
+// behind a fade-in and draws its name on a cleared picture.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
-// Stand-in until the game screens land: the play-mode screen, which starts behind a
-// fade-in and draws its name on a cleared picture.
+// Stand-in until the game screens land: the play-mode screen, which starts
+// behind a fade-in, draws its name on a cleared picture and leads back to the
+// title screen on Escape.
 #pragma once
 
 #include <memory>

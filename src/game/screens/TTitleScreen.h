@@ -1,5 +1,6 @@
-// Stand-in until the game screens land: the title screen, which starts behind a
-// fade-in and draws its name on a cleared picture.
+// Stand-in until the game screens land: the title screen, which starts behind
+// a fade-in, draws its name on a cleared picture, starts the music after the
+// loading screen and leads on to the play-mode screen on Enter.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,109 @@
+#include "core/Input.h"
+
+#include "core/TGame.h"
+#include "gui/TMousePointer.h"
+#include "platform/Events.h"
+#include "util/ccInput.h"
+
+std::array<int, 256> Keys{};
+std::array<int, 256> KeyStates{};
+std::array<int, 256> charQueue{};
+int charPut = 0;
+int charGet = 0;
+
+int FRAMEWORK_PAUSE_KEY = 80;
+int FRAMEWORK_VOLUME_DOWN_KEY = 189;
+int FRAMEWORK_VOLUME_UP_KEY = 187;
+int FRAMEWORK_EXIT_KEY = 88;
+int FRAMEWORK_FULLSCREEN_KEY = 70;
+int FRAMEWORK_BOSS_KEY = 66;
+int FRAMEWORK_MUSIC_KEY = 77;
+int FRAMEWORK_SOUND_KEY = 83;
+int FRAMEWORK_FAST_KEY = 84;
+int FRAMEWORK_SLOW_KEY = 76;
+int FRAMEWORK_SCREENSHOT_KEY = 123;
+int FRAMEWORK_FLIPSYNC_KEY = 73;
+int FRAMEWORK_NOTIMING_KEY = 78;
+int FRAMEWORK_VSYNC_KEY = 86;
+int FRAMEWORK_GRAPHICS_KEY = 71;
+int FRAMEWORK_SOUNDDRIVER_KEY = 72;
+int FRAMEWORK_DEBUG_KEY = 68;
+
+namespace {
+bool ValidCode(int code) { return code >= 0 && code < 256; }
+}  // namespace
+
+int KeyHit(int code) {
+  if (!ValidCode(code)) return 0;
+  if (ccPolledInputState == 1) return platform::keyHit(code) != 0 ? 1 : 0;
+  if (Keys[size_t(code)] == 0) return 0;
+  Keys[size_t(code)] = 0;
+  return 1;
+}
+
+int KeyDown(int code) {
+  if (!ValidCode(code)) return 0;
+  if (ccPolledInputState == 1) return platform::keyDown(code);
+  return KeyStates[size_t(code)];
+}
+
+int GetChar() {
+  if (ccPolledInputState == 1) return platform::getChar();
+  if (charGet == charPut) return 0;
+  int c = charQueue[size_t(charGet % 256)];
+  ++charGet;
+  return c;
+}
+
+int KeyPressed() {
+  for (int code = 0; code < 256; ++code)
+    if (Keys[size_t(code)] == 1) return code;
+  return -1;
+}
+
+int AnyKeyPressed() { return KeyPressed() >= 0 ? 1 : 0; }
+
+int FlushKeys() {
+  if (ccPolledInputState == 1) {
+    platform::flushKeys();
+    return 0;
+  }
+  Keys.fill(0);
+  KeyStates.fill(0);
+  charGet = 0;
+  charPut = 0;
+  return 0;
+}
+
+int FlushKey(int code) {
+  if (!ValidCode(code)) return 0;
+  Keys[size_t(code)] = 0;
+  KeyStates[size_t(code)] = 0;
+  return 0;
+}
+
+int FlushMouse() {
+  if (ccPolledInputState == 1) {
+    platform::flushMouse();
+    return 0;
+  }
+  if (Game && Game->Mouse) Game->Mouse->ClearButtons();
+  return 0;
+}
+
+void InputKeyDown(int code) {
+  if (!ValidCode(code)) return;
+  KeyStates[size_t(code)] = 1;
+  Keys[size_t(code)] += 1;
+}
+
+void InputKeyUp(int code) {
+  if (!ValidCode(code)) return;
+  KeyStates[size_t(code)] = 0;
+}
+
+void InputChar(int code) {
+  if (charPut - charGet >= 256) return;
+  charQueue[size_t(charPut % 256)] = code;
+  ++charPut;
+}

@@ -1,0 +1,125 @@
+#include "core/ProgramEntry.h"
+
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "core/TGame.h"
+#include "core/TSoundBank.h"
+#include "game/round/TPhraseCategory.h"
+#include "game/round/TWordList.h"
+#include "game/screens/TFreeModeScreen.h"
+#include "game/screens/TGameScreen.h"
+#include "game/screens/THelpScreen.h"
+#include "game/screens/THighScoreScreen.h"
+#include "game/screens/TOptionsScreen.h"
+#include "game/screens/TPlayScreen.h"
+#include "game/screens/TTitleScreen.h"
+#include "gfx/TImageBank.h"
+#include "gfx/raraz_particle_engine/tsmashparticle.h"
+#include "platform/Graphics.h"
+#include "platform/System.h"
+#include "profiles/TWordHighScoreList.h"
+#include "publisher/QVMouse.h"
+#include "startup/GameInits.h"
+#include "startup/LoadData.h"
+#include "startup/QVLoadingScreen.h"
+#include "startup/Shutdown.h"
+#include "startup/pakfile/pakfile.h"
+#include "util/TDateTime.h"
+#include "util/TIniFile.h"
+#include "util/ccErrors.h"
+
+int ExitStatus = 0;
+
+void ProgramStartUp() {
+  // The game's units; the particle-FX unit switches automatic mid-handles on.
+  pakfileInit();
+  tsmashparticleInit();
+  TDateTime::FillNameTables();
+
+  Keys.fill(0);
+  KeyStates.fill(0);
+  charQueue.fill(0);
+  charPut = 0;
+  charGet = 0;
+  ScreenWidth2 = ScreenWidth / 2;
+  ScreenHeight2 = ScreenHeight / 2;
+  FRAMEWORK_PAUSE_KEY = 36;
+  platform::setAppTitle(GAMENAME);
+
+  ConfigIni = std::make_shared<TIniFile>();
+  kmouse = std::make_shared<QVMouse>();
+  wordlist = std::make_shared<TWordList>();
+  phrases.clear();
+  HighscoreList = std::make_shared<TWordHighScoreList>();
+  LoadingScreen = std::make_shared<QVLoadingScreen>();
+  CategoriesEnabled.fill(0);
+  for (auto* set : {&imgNormal, &imgUsed, &imgUsedDark, &imgPhrase, &imgGuess, &imgSmall})
+    set->fill(nullptr);
+  for (auto* bank : {&images, &imagesNumbersNormal, &imagesNumbersSmall, &imagesGameplay,
+                     &imagesUsedLettersLight, &imagesUsedLettersDark, &imagesPhraseLetters,
+                     &imagesGuessLetters})
+    *bank = std::make_shared<TImageBank>();
+  sounds = std::make_shared<TSoundBank>();
+  TitleScreen = std::make_shared<TTitleScreen>();
+  GameScreen = std::make_shared<TGameScreen>();
+  PlayScreen = std::make_shared<TPlayScreen>();
+  OptionsScreen = std::make_shared<TOptionsScreen>();
+  HelpScreen = std::make_shared<THelpScreen>();
+  FreeModeScreen = std::make_shared<TFreeModeScreen>();
+  HighscoreScreen = std::make_shared<THighScoreScreen>();
+
+  ScreenWidth = 800;
+  ScreenHeight = 600;
+  ccCreateMutex(GAMENAME);
+  platform::seedRnd(uint32_t(platform::millisecs()));
+}
+
+void ProgramRun() {
+  try {
+    GameInits();
+    Game->FixedRateLogic->Init();
+    Game->NoTimingTicks = 3;
+    TRarazParticle::SetImage(Game->ImagePath + "particles.png");
+    for (;;) {
+      if (Game->MainLogicLoop() == -1) Shutdown();
+      Game->ScreenDraw();
+    }
+  } catch (...) {
+    HandleGeneralError(std::current_exception());
+  }
+  // The shutdown after a report is guarded too: the program ends whatever
+  // happens in it.
+  try {
+    Shutdown();
+  } catch (...) {
+    ccErrorLog(GeneralErrorText(std::current_exception()));
+  }
+  ccEndProgram(ExitStatus);
+}
+
+std::string GeneralErrorText(std::exception_ptr error) {
+  std::string prefix = DebugInt != 0 ? "(" + std::to_string(DebugInt) + ") " : std::string();
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    // The game's run-time error and the run time's own faults.
+    return prefix + e.what();
+  } catch (const std::string& text) {
+    return text;
+  } catch (const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+  } catch (...) {
+    return "Unknown error";
+  }
+  return std::string();
+}
+
+int HandleGeneralError(std::exception_ptr error) {
+  ExitStatus = 1;
+  platform::closeGraphics();
+  platform::showPointer();
+  std::string text = GeneralErrorText(error);
+  platform::alert(text);
+  ccErrorLog(text);
+  return 0;
+}

@@ -1,0 +1,164 @@
+// The framework's keys, read once per tick: the window state and close
+// requests, pause, Escape, Alt+Enter, the hot keys and the screen's own keys.
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "core/TGame.h"
+#include "core/TScreen.h"
+#include "gui/TMousePointer.h"
+#include "platform/Draw.h"
+#include "profiles/TProfile.h"
+#include "util/ccImage.h"
+#include "util/ccInput.h"
+#include "util/ccSystem.h"
+
+namespace {
+
+bool ControlHeld() { return KeyDown(162) != 0 || KeyDown(163) != 0; }
+
+}  // namespace
+
+int TGame::ReadKeys() {
+  if (CheckWindow() == -1) {
+    if (FadeOnExit == 0) return -1;
+    InstantExit = 0;
+    GameFade->Init(float(FADE_SPEED), 1, MusicChannel, 1, 0, nullptr);
+    DestinationTScreen = ExitScreen;
+  }
+
+  if (Paused == 1 && Mouse->GetMh(1) != 0) TogglePause();
+
+  if (BlockKeys == 1) return 0;
+
+  if (IgnorePauseKey == 0 && KeyHit(FRAMEWORK_PAUSE_KEY) != 0) TogglePause();
+
+  if (KeyHit(27) != 0) {
+    if (Fading() == 1) {
+      if (GameFade->Out == 0) GameFade->FadeInAborted = 1;
+      GameFade->Finish();
+    } else if (Paused == 1) {
+      Paused = 0;
+      UnPause();
+      ccFlushAll();
+    } else if (IgnoreEscapeKey == 0) {
+      EscapeSoundPlay();
+      int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
+      if (length == 0) length = FADE_SPEED;
+      if (FadeMusic == 1) {
+        GameFade->Init(float(length), 1, MusicChannel, 1, 0, nullptr);
+      } else {
+        GameFade->Init(float(length), 1, nullptr, 1, 0, nullptr);
+        FadeMusic = 1;
+      }
+    } else {
+      Keys[27] = 1;
+    }
+  }
+
+  if ((KeyDown(164) != 0 || KeyDown(165) != 0) && KeyDown(13) != 0) {
+    ToggleFullScreen();
+    FlushKeys();
+  }
+
+  if (IgnoreFrameworkKeys == 0) {
+    if (KeyHit(FRAMEWORK_VOLUME_DOWN_KEY) != 0) {
+      SoundChangeVolume(-10);
+      MusicChangeVolume(-10);
+      SpeechChangeVolume(-10);
+      FlushKeys();
+    }
+    if (KeyHit(FRAMEWORK_VOLUME_UP_KEY) != 0) {
+      SoundChangeVolume(10);
+      MusicChangeVolume(10);
+      SpeechChangeVolume(10);
+      FlushKeys();
+    }
+    if (KeyDown(FRAMEWORK_EXIT_KEY) != 0 && ControlHeld()) {
+      InstantExit = 1;
+      if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game")
+        CurrentProfile->Save();
+    }
+    if (KeyHit(FRAMEWORK_FULLSCREEN_KEY) != 0) {
+      ToggleFullScreen();
+      FlushKeys();
+    }
+    if (KeyHit(FRAMEWORK_BOSS_KEY) != 0) {
+      ccMinimiseWindow(WindowHandle);
+      platform::flip(1);
+      FlushKeys();
+    }
+    if (KeyHit(FRAMEWORK_MUSIC_KEY) != 0) {
+      ToggleMusic();
+      FlushKeys();
+    }
+    if (KeyHit(FRAMEWORK_SOUND_KEY) != 0) {
+      ToggleSound();
+      FlushKeys();
+    }
+    if (Debug == 1 && KeyHit(FRAMEWORK_FAST_KEY) != 0) {
+      if (Fast == 0) {
+        FastOn();
+        SlowMotionOff();
+      } else {
+        FastOff();
+      }
+      FlushKeys();
+    }
+    if (Debug == 1 && KeyHit(FRAMEWORK_SLOW_KEY) != 0) {
+      if (SlowMotion == 0) {
+        SlowMotionOn();
+        FastOff();
+      } else {
+        SlowMotionOff();
+      }
+      FlushKeys();
+    }
+    if (KeyHit(FRAMEWORK_SCREENSHOT_KEY) != 0) TakeScreenshot();
+    if (Debug == 1 && KeyHit(FRAMEWORK_FLIPSYNC_KEY) != 0) {
+      ccFlipSync += 1;
+      if (ccFlipSync == 2) ccFlipSync = -1;
+      FlushKeys();
+    }
+    if (Debug == 1 && KeyHit(FRAMEWORK_NOTIMING_KEY) != 0) {
+      NoTiming = 1 - NoTiming;
+      FlushKeys();
+    }
+    if (KeyHit(FRAMEWORK_VSYNC_KEY) != 0) {
+      ToggleVSync();
+      FlushKeys();
+    }
+    if (KeyHit(FRAMEWORK_GRAPHICS_KEY) != 0) {
+      SetDriver(Driver == 0 ? 1 : 0);
+      FlushKeys();
+    }
+    if (KeyHit(FRAMEWORK_SOUNDDRIVER_KEY) != 0) {
+      if (SoundDriver == "FreeAudio") {
+        ChangeSoundDriver("DirectSound", 1);
+      } else if (SoundDriver == "DirectSound") {
+        ChangeSoundDriver("OpenAL Generic Software", 1);
+      } else if (SoundDriver == "OpenAL Generic Software" || SoundDriver == "None") {
+        ChangeSoundDriver("FreeAudio", 1);
+      }
+      FlushKeys();
+    }
+  }
+
+  if (IgnoreDebugKey == 0 && KeyHit(FRAMEWORK_DEBUG_KEY) != 0) {
+    Debug = 1 - Debug;
+    if (Debug == 1) {
+      DebugReset();
+      LogicTime->Start();
+      DebugShowFPSOnly = (KeyDown(160) != 0 || KeyDown(161) != 0) ? 1 : 0;
+    }
+    FlushKeys();
+  }
+
+  if (GraphicPlacement == 1) {
+    if (KeyHit(37) != 0) gpX -= 1;
+    if (KeyHit(39) != 0) gpX += 1;
+    if (KeyHit(38) != 0) gpY -= 1;
+    if (KeyHit(40) != 0) gpY += 1;
+  }
+
+  if (Paused == 0 && Suspended == 0 && CurrentTScreen) CurrentTScreen->SpecificKeys();
+  return 1;
+}

@@ -1,0 +1,165 @@
+// The main loop: the logic ticks a frame is worth, one tick, the event queue,
+// the frame's drawing and the screen change.
+#include <cmath>
+
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "core/TGame.h"
+#include "core/TScreen.h"
+#include "gui/TLoadingScreen.h"
+#include "gui/TMousePointer.h"
+#include "platform/Events.h"
+#include "platform/System.h"
+#include "util/ccErrors.h"
+#include "util/ccImage.h"
+#include "util/ccInput.h"
+
+int TGame::MainLogicLoop() {
+  FixedRateLogic->Calc();
+  if (NoTiming == 1) FixedRateLogic->NumTicks = NoTimingTicks;
+  LogicTime->Start();
+  double ticks = FixedRateLogic->NumTicks;
+  int whole = int(std::floor(ticks));
+  for (int i = 1; i <= whole; ++i) {
+    FixedRateLogic->SetDelta(1.0f);
+    if (LogicWrapper() == -1) return -1;
+  }
+  double fraction = ticks - std::floor(ticks);
+  if (fraction > 0) {
+    FixedRateLogic->SetDelta(float(fraction));
+    if (LogicWrapper() == -1) return -1;
+  }
+  LogicTime->Calc();
+  return 1;
+}
+
+int TGame::LogicWrapper() {
+  Mouse->ClearMouseHit();
+  Mouse->Manage();
+  DoPeekEvent();
+  ReadKeys();
+  if (InstantExit == 1) return -1;
+  if (Paused == 1 || Suspended == 1) return 0;
+  GameFade->Manage();
+  if (Fading() == 1 && GameFade->AllowAnim == 0) return 1;
+  ScreenChange();
+  if (CurrentTScreen && (LogicFix == 0 || Fading() == 0 || GameFade->AllowAnim == 1))
+    CurrentTScreen->Logic();
+  if (Fade == 0) ScreenChange();
+  return 1;
+}
+
+int TGame::DoPeekEvent() {
+  platform::pollSystem();
+  platform::Event event;
+  while (platform::pollEvent(event)) {
+    switch (event.id) {
+      case platform::EventId::AppSuspend:
+        SuspendedEvent = 1;
+        break;
+      case platform::EventId::AppResume:
+        SuspendedEvent = 0;
+        break;
+      case platform::EventId::AppTerminate:
+        TerminatedEvent = 1;
+        break;
+      case platform::EventId::KeyDown:
+        InputKeyDown(event.data);
+        break;
+      case platform::EventId::KeyUp:
+        InputKeyUp(event.data);
+        break;
+      case platform::EventId::KeyChar:
+        InputChar(event.data);
+        break;
+      case platform::EventId::MouseDown:
+        Mouse->ClearMouseHit();
+        if (event.data == 1) {
+          Mouse->b1 = 1;
+          Mouse->h1 += 1;
+        } else if (event.data == 2) {
+          Mouse->b2 = 1;
+          Mouse->h2 += 1;
+        } else if (event.data == 3) {
+          Mouse->b3 = 1;
+          Mouse->h3 += 1;
+        }
+        Mouse->CalcButtonTotals();
+        break;
+      case platform::EventId::MouseUp:
+        if (event.data == 1) Mouse->b1 = 0;
+        if (event.data == 2) Mouse->b2 = 0;
+        if (event.data == 3) Mouse->b3 = 0;
+        Mouse->CalcButtonTotals();
+        break;
+      case platform::EventId::MouseMove:
+        Mouse->x = event.x;
+        Mouse->y = event.y;
+        break;
+      case platform::EventId::MouseWheel:
+        Mouse->z += event.data;
+        break;
+      default:
+        break;
+    }
+  }
+  return 0;
+}
+
+int TGame::ScreenDraw() {
+  DrawTime->Start();
+  if (NoDraw == 1) {
+    NoDraw = 0;
+    return 0;
+  }
+  if (CurrentTScreen) CurrentTScreen->Draw();
+  if (GameFade->Active == 0) ShowPaused();
+  if (FadeMouse == 1) Mouse->Draw();
+  GameFade->Draw();
+  if (GameFade->Active == 1) ShowPaused();
+  if (FadeMouse == 0) Mouse->Draw();
+  DrawTime->Calc();
+  DebugPrint();
+  PostDraw();
+  return 0;
+}
+
+int TGame::PostDraw() {
+  ccFlip();
+  platform::delay(3);
+  return 0;
+}
+
+int TGame::ScreenChange() {
+  if (!(GameFade->GetDone() == 1 && GameFade->Out == 1)) return 0;
+  if (CurrentTScreen && CurrentTScreen->StopKill == 0) CurrentTScreen->Kill();
+  if (!DestinationTScreen) {
+    ccRunTimeError("Screen '" + (CurrentTScreen ? CurrentTScreen->name : std::string()) +
+                       "' does not have a destination screen set!",
+                   1);
+    return 0;
+  }
+  LastTScreen = CurrentTScreen;
+  if (DestinationTScreen == ExitScreen) {
+    InstantExit = 1;
+    CurrentTScreen = ExitScreen;
+  } else {
+    DestinationTScreen->PreStart();
+  }
+  ccFlushAll();
+  return 0;
+}
+
+int TGame::MoveBar() {
+  LoadingScreen->Progress();
+  LoadingScreen->Draw();
+  ccFlip();
+  return 0;
+}
+
+int TGame::Fading() { return GameFade->Active; }
+
+int TGame::FadeOff() {
+  NoFade = 1;
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "game/round/TWordList.h"
+
+std::shared_ptr<TWordList> wordlist;

@@ -1,0 +1,3 @@
+#include "profiles/TWordHighScoreList.h"
+
+std::shared_ptr<TWordHighScoreList> HighscoreList;

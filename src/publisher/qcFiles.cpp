@@ -1,0 +1,3 @@
+#include "publisher/qcFiles.h"
+
+std::string qcUseUtf8() { return "utf8::"; }

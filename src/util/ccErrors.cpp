@@ -1,0 +1,140 @@
+#include "util/ccErrors.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/TGame.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Paths.h"
+#include "platform/System.h"
+#include "platform/Text.h"
+#include "util/ccInput.h"
+
+int ccGraphicalErrors = 1;
+int ccWriteErrors = 1;
+int ccRunTimeErrorDebugStop = 0;
+std::string ccErrorPath;
+
+void ccEndProgram(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+int ccRunTimeError(const std::string& message, int fatal) {
+  int polled = ccPolledInputState;
+  if (ccGraphicalErrors != 0) {
+    if (platform::graphicsOpen()) {
+      ccEnablePolledInput();
+      ccDialogOK(message, 600, 100);
+    } else {
+      // No window yet to draw the box in or to read a key from.
+      platform::alert(message);
+    }
+  } else {
+    platform::alert(message);
+    throw platform::RuntimeError(message);
+  }
+  if (ccWriteErrors != 0) ccErrorLog(message);
+  if (fatal != 0) ccEndProgram(1);
+  if (polled == 1) {
+    ccEnablePolledInput();
+  } else {
+    ccDisablePolledInput();
+  }
+  return 0;
+}
+
+int ccErrorLog(const std::string& message) {
+  std::string text = "Date: " + platform::currentDate() + "\r\n" + "Time: " +
+                     platform::currentTime() + "\r\n" + message + "\r\n";
+  platform::writeFileAtomic(ccErrorPath + "ErrorLog.txt", text);
+  return 0;
+}
+
+std::string ccDataPathLower(const std::string& path) {
+  std::string prefix = Game ? Game->DataPrefix : std::string();
+  if (!prefix.empty() && path.compare(0, prefix.size(), prefix) == 0)
+    return prefix + platform::toLower(path.substr(prefix.size()));
+  // A relative path lies below the data in the working folder; any other
+  // absolute path is left as it is.
+  if (!path.empty() && path[0] == '/') return path;
+  return platform::toLower(path);
+}
+
+platform::ImagePtr ccLoadBitmap(const std::string& path, int flags) {
+  platform::ImagePtr image = platform::Image::load(ccDataPathLower(path), flags);
+  if (!image) {
+    ccRunTimeError("Error loading bitmap " + path, 1);
+    ccEndProgram(1);
+  }
+  return image;
+}
+
+platform::ImagePtr ccLoadAnimBitmap(const std::string& path, int cellWidth, int cellHeight,
+                                    int firstCell, int cellCount, int flags) {
+  platform::ImagePtr image = platform::Image::loadAnim(
+      ccDataPathLower(path), cellWidth, cellHeight, firstCell, cellCount, flags);
+  if (!image) {
+    ccRunTimeError("Error loading anim bitmap " + path, 1);
+    ccEndProgram(1);
+  }
+  return image;
+}
+
+platform::StreamPtr ccLoadFile(const std::string& path, platform::TextCodec codec) {
+  platform::StreamPtr stream =
+      platform::openFileStream(ccDataPathLower(path), platform::OpenMode::Read, codec);
+  if (!stream) {
+    ccRunTimeError("Error loading file " + path, 1);
+    ccEndProgram(1);
+  }
+  return stream;
+}
+
+platform::SoundPtr ccLoadSample(const std::string& path, int flags) {
+  platform::SoundPtr sound = platform::loadSound(ccDataPathLower(path), flags);
+  if (!sound) {
+    ccRunTimeError("Error loading sample " + path, 1);
+    ccEndProgram(1);
+  }
+  return sound;
+}
+
+int ccFileExists(const std::string& path) {
+  return platform::fileType(path) != platform::FileType::None ? 1 : 0;
+}
+
+int ccShareFileOSX(const std::string& path) {
+  (void)path;
+  return 0;
+}
+
+std::string ccAddSlash(const std::string& path) {
+  if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return path;
+  return path + "/";
+}
+
+std::string ccAddQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+std::string ccAppFileNonDebug() {
+  std::string file = platform::executablePath();
+  if (file.size() >= 6 && file.compare(file.size() - 5, 5, "debug") == 0)
+    file = file.substr(0, file.size() - 6);
+  return file;
+}
+
+std::string ccGetEnvVar(const std::string& name) {
+  (void)name;
+  return std::string();
+}
+
+int ccGiveDirectoryFullAccess(const std::string& folder) {
+  (void)folder;
+  return 0;
+}
+
+int ccCreateMutex(const std::string& name) {
+  (void)name;
+  return 0;
+}
