@@ -44,6 +44,9 @@ std::vector<std::string> audioDrivers();
 // Answers false, and leaves "None" in place, when the driver cannot start.
 bool setAudioDriver(const std::string& name);
 std::string audioDriver();
+// Why the last OpenAL start failed (no library, no device...); empty after a
+// successful one.
+std::string audioDriverError();
 // Closes the device (at exit).
 void shutdownAudio();
 
