@@ -6,9 +6,6 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
-TImageBankPtr images, imagesNumbersNormal, imagesNumbersSmall, imagesGameplay,
-    imagesUsedLettersLight, imagesUsedLettersDark, imagesPhraseLetters, imagesGuessLetters;
-
 void TImageBank::Insert(const std::string& key, TGameImagePtr image) {
   (*this)[key] = std::move(image);
 }

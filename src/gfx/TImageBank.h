@@ -24,8 +24,9 @@ class TImageBank : public std::map<std::string, TGameImagePtr> {
   virtual int CalcRAM();
   virtual int CalcVRAM();
   virtual int SetPath(const std::string& path);
-  virtual int Load(const std::string& file, const std::string& name, int flags,
-                   int midHandle);
+  // name: empty keeps the file's own name.
+  virtual int Load(const std::string& file, const std::string& name = "", int flags = -1,
+                   int midHandle = 1);
   virtual int LoadNoMid(const std::string& file, const std::string& name, int flags);
   virtual int LoadAnim(const std::string& file, int cellWidth, int cellHeight,
                        int firstCell, int cellCount, int flags, int midHandle);
@@ -35,7 +36,3 @@ class TImageBank : public std::map<std::string, TGameImagePtr> {
 };
 
 using TImageBankPtr = std::shared_ptr<TImageBank>;
-
-// The game's banks, made by the program entry.
-extern TImageBankPtr images, imagesNumbersNormal, imagesNumbersSmall, imagesGameplay,
-    imagesUsedLettersLight, imagesUsedLettersDark, imagesPhraseLetters, imagesGuessLetters;

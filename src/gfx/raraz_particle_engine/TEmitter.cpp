@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Draw.h"
+#include "util/ccErrors.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
 
@@ -38,7 +39,7 @@ int TRarazParticle::SetImage(const std::string& source) {
   std::string path = source;
   const std::string prefix = "littleendian::";
   if (path.rfind(prefix, 0) == 0) path = path.substr(prefix.size());
-  setSheet(platform::Image::loadAnim(path, kCell, kCell, 0, kCells));
+  setSheet(platform::Image::loadAnim(ccDataPathLower(path), kCell, kCell, 0, kCells));
   return 0;
 }
 

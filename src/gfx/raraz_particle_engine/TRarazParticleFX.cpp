@@ -5,6 +5,7 @@
 #include "platform/Draw.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
+#include "util/ccErrors.h"
 
 namespace {
 
@@ -26,9 +27,11 @@ const std::array<Field, TRarazParticleFX::RECORD_VALUES> kRecord = {
     &TEmitter::GravityY,
 };
 
-std::string withoutPrefix(const std::string& source) {
+// The file a source names: the stream prefix dropped, the part below the data
+// folder lower-cased as every loader does.
+std::string fileOf(const std::string& source) {
   const std::string prefix = "littleendian::";
-  return source.rfind(prefix, 0) == 0 ? source.substr(prefix.size()) : source;
+  return ccDataPathLower(source.rfind(prefix, 0) == 0 ? source.substr(prefix.size()) : source);
 }
 
 }  // namespace
@@ -116,7 +119,7 @@ int TRarazParticleFX::Reset() {
 
 int TRarazParticleFX::LoadFX(const std::string& source) {
   platform::StreamPtr stream =
-      platform::openFileStream(withoutPrefix(source), platform::OpenMode::Read);
+      platform::openFileStream(fileOf(source), platform::OpenMode::Read);
   if (!stream) throw platform::RuntimeError("Could not load Particle FX");
   LoadFX(*stream);
   stream->close();
@@ -141,7 +144,7 @@ int TRarazParticleFX::LoadFX(platform::Stream& s) {
 }
 
 int TRarazParticleFX::SaveFX(const std::string& source) {
-  auto stream = platform::AtomicFileStream::open(withoutPrefix(source));
+  auto stream = platform::AtomicFileStream::open(fileOf(source));
   if (!stream) throw platform::RuntimeError("Could not save Particle FX");
   SaveFX(*stream);
   if (!stream->good() || !stream->commit())
