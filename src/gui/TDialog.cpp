@@ -56,6 +56,9 @@ int TDialog::SetupCaption(std::shared_ptr<platform::ImageFont> imageFont,
                           std::shared_ptr<TBitmapFont> bitmapFont) {
   Caption->Init(std::move(imageFont), std::move(color), std::move(shadow), 0,
                 std::move(bitmapFont), nullptr, "");
+  // A caption wrapped by a layout pass before it had its font took its line
+  // gap from whatever font was in force; the next wrap takes this font's.
+  if (Caption->WordWrap > 0) Caption->LineGap = 0;
   CalcAll();
   MenuPosition();
   return 0;
