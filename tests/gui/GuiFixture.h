@@ -15,6 +15,7 @@
 #include "platform/Draw.h"
 #include "platform/HeadlessRenderer.h"
 #include "platform/Image.h"
+#include "platform/Platform.h"
 #include "support/TempDir.h"
 
 // A sound that counts how often it was played (in a channel of its own or
@@ -29,6 +30,8 @@ class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The windowed tests bring up the real back end instead.
+  virtual platform::Backend backend() const { return platform::Backend::Headless; }
 
   std::vector<platform::DrawCall> draws() const;
   // Only the image draws of a picture.

@@ -25,7 +25,7 @@ int CountingSound::PlayInChannel(platform::ChannelPtr& channel, float pan) {
 }
 
 void GuiTest::SetUp() {
-  platform::init(platform::Backend::Headless);
+  platform::init(backend());
   platform::resetDrawState();
   platform::setBlend(platform::Blend::Alpha);
   platform::setAutoMidHandle(false);
@@ -65,6 +65,7 @@ void GuiTest::TearDown() {
 }
 
 std::vector<platform::DrawCall> GuiTest::draws() const {
+  if (!platform::headlessRenderer()) return {};
   return platform::headlessRenderer()->gameCalls();
 }
 
@@ -75,7 +76,9 @@ std::vector<platform::DrawCall> GuiTest::drawsOf(const platform::Image* image) c
   return out;
 }
 
-void GuiTest::clearDraws() { platform::headlessRenderer()->clearCalls(); }
+void GuiTest::clearDraws() {
+  if (platform::headlessRenderer()) platform::headlessRenderer()->clearCalls();
+}
 
 std::string GuiTest::writePicture(const std::string& name, int w, int h, int shade,
                                   int frames) {
