@@ -43,7 +43,7 @@ int TDialogOK::MenuPosition() {
 int TDialogOK::Manage() {
   if (TDialog::Manage() == 0) return 0;
   if (CloseResult != 0) return CloseResult;
-  if (Transitioning != 0) return 0;
+  if (Transitioning != 0 || !Menu) return 0;
   if (KeyHit(27) != 0 || (ClickAnywhereCloses == 1 && Game->Mouse->GetMh(1) != 0)) {
     if (TButtonPtr ok = Menu->FindButton("OK")) ok->SimulateClick();
     return OKClick();

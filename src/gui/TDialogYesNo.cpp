@@ -43,7 +43,7 @@ int TDialogYesNo::MenuPosition() {
 int TDialogYesNo::Manage() {
   if (TDialog::Manage() == 0) return 0;
   if (CloseResult != 0) return CloseResult;
-  if (Transitioning != 0) return 0;
+  if (Transitioning != 0 || !Menu) return 0;
   // A key that is tested takes its hit: N counts only without Escape, Y only
   // without either.
   if (KeyHit(27) != 0 || KeyHit(78) != 0) {
