@@ -90,3 +90,14 @@ TEST_F(SlideShowTest, CrossFadeDrawsThePredecessorAndLetterbox) {
   EXPECT_FLOAT_EQ(d[3].y, 525);
   EXPECT_TRUE(drawnWith(d[3], 0, 0, 0, 1));
 }
+
+TEST_F(SlideShowTest, ZeroLengthPhaseDrawsItsStartAndMovesOn) {
+  auto slide = TSlide::Create("", -1, 0, effect(1, 0), nullptr, effect(2, 100), "");
+  slide->Image = TGameImage::CreateFromImage(memoryImage(800, 600), "S", 0);
+  slide->Draw();  // no division by the length: the start of the fade
+  auto d = draws();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_FLOAT_EQ(d[1].alpha, 1);
+  EXPECT_EQ(slide->Manage(), 0);
+  EXPECT_EQ(slide->CurrentEffect, slide->OutEffect);
+}
