@@ -1,12 +1,9 @@
 #include "gfx/TGameText.h"
 
-#include <vector>
+#include <cstdint>
 
-#include "core/TGame.h"
+#include "gfx/CoreServices.h"
 #include "platform/Text.h"
-#include "util/ccErrors.h"
-#include "util/ccSections.h"
-#include "util/ccStrings.h"
 
 std::shared_ptr<TGameText> GameText;
 
@@ -17,33 +14,47 @@ std::shared_ptr<TGameText> TGameText::Create(const std::string& file) {
 }
 
 int TGameText::Read(const std::string& file) {
-  Items.clear();
-  auto stream = ccLoadFile(Game->TextPath + file);
-  std::vector<uint8_t> bytes(size_t(stream->size() > 0 ? stream->size() : 0));
-  if (!bytes.empty()) bytes.resize(stream->read(bytes.data(), bytes.size()));
-  std::vector<std::string> lines = ccSplitStringIntoLines(platform::decodeText(bytes));
-  int index = 0;
-  while (index < int(lines.size())) {
-    ccTestSectionHeader("TEXT", lines[size_t(index)]);
-    ++index;
-    std::vector<std::string> body = ccLoadSectionArrayFromArray(lines, index);
-    if (body.empty()) continue;
-    Items[platform::toUpper(body[0])] = std::vector<std::string>(body.begin() + 1, body.end());
+  clear();
+  platform::StreamPtr stream = ccLoadFile(Game->TextPath + file);
+  if (!stream) return 0;
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[4096];
+  for (;;) {
+    size_t n = stream->read(buffer, sizeof buffer);
+    if (n == 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + n);
   }
+  stream->close();
+  ReadLines(ccSplitStringIntoLines(platform::decodeText(bytes)));
   return 0;
 }
 
+void TGameText::ReadLines(const std::vector<std::string>& lines) {
+  int i = 0;
+  while (i < int(lines.size())) {
+    ccTestSectionHeader("TEXT", lines[size_t(i)]);
+    ++i;
+    std::vector<std::string> body = ccLoadSectionArrayFromArray(lines, i);
+    // A header with no key line after it holds nothing to find.
+    if (body.empty()) continue;
+    std::string key = platform::toUpper(body.front());
+    body.erase(body.begin());
+    (*this)[key] = std::move(body);
+  }
+}
+
 std::vector<std::string> TGameText::Find(const std::string& key) {
-  auto it = Items.find(platform::toUpper(key));
-  return it == Items.end() ? std::vector<std::string>() : it->second;
+  auto it = find(platform::toUpper(key));
+  if (it == end()) return {};
+  return it->second;
 }
 
 std::string TGameText::FindString(const std::string& key) {
-  std::string text;
+  std::string out;
   std::vector<std::string> lines = Find(key);
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
+    if (i > 0) out += "\r\n";
+    out += lines[i];
   }
-  return text;
+  return out;
 }

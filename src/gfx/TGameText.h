@@ -1,5 +1,5 @@
-// Stand-in until the sprites subsystem lands: the text table of
-// "gametext.txt", entries found by key.
+// The text table: every text the game shows, read from "gametext.txt" in
+// the text folder and found by key, case ignored.
 #pragma once
 
 #include <map>
@@ -7,17 +7,21 @@
 #include <string>
 #include <vector>
 
-class TGameText {
+class TGameText : public std::map<std::string, std::vector<std::string>> {
  public:
-  std::map<std::string, std::vector<std::string>> Items;
-
   virtual ~TGameText() = default;
+
   static std::shared_ptr<TGameText> Create(const std::string& file);
-  // From Game->TextPath; a missing file is fatal.
+  // Empties the table and loads the file from the game's text folder.
   virtual int Read(const std::string& file);
+  // The entry's lines; none for a missing key.
   virtual std::vector<std::string> Find(const std::string& key);
-  // The lines joined with CR LF; "" for a missing key.
+  // The lines joined with "\r\n"; empty for a missing key.
   virtual std::string FindString(const std::string& key);
+
+ protected:
+  // Reads sections from lines already split.
+  void ReadLines(const std::vector<std::string>& lines);
 };
 
 extern std::shared_ptr<TGameText> GameText;

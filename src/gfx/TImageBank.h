@@ -1,5 +1,4 @@
-// Stand-in until the sprites subsystem lands: pictures found by upper-cased
-// name.
+// A bank of pictures found by upper-cased name, loaded from one folder.
 #pragma once
 
 #include <map>
@@ -8,16 +7,32 @@
 
 #include "gfx/TGameImage.h"
 
-class TImageBank {
+// ShowErrors (core/Globals.h): while non-zero a name missing from a bank is
+// a fatal error.
+#include "core/Globals.h"
+
+class TImageBank : public std::map<std::string, TGameImagePtr> {
  public:
   std::string Path;
   std::string Ext = ".png";
-  std::map<std::string, std::shared_ptr<TGameImage>> Items;
 
   virtual ~TImageBank() = default;
-  virtual int SetPath(const std::string& folder);
-  // Path + file + Ext, stored under the upper-cased file name.
-  virtual int Load(const std::string& file);
-  // A name not in the bank is fatal while ShowErrors is non-zero.
-  virtual std::shared_ptr<TGameImage> Find(const std::string& name);
+
+  // Inserts under the key, replacing what was there.
+  void Insert(const std::string& key, TGameImagePtr image);
+
+  virtual int CalcRAM();
+  virtual int CalcVRAM();
+  virtual int SetPath(const std::string& path);
+  // name: empty keeps the file's own name.
+  virtual int Load(const std::string& file, const std::string& name = "", int flags = -1,
+                   int midHandle = 1);
+  virtual int LoadNoMid(const std::string& file, const std::string& name, int flags);
+  virtual int LoadAnim(const std::string& file, int cellWidth, int cellHeight,
+                       int firstCell, int cellCount, int flags, int midHandle);
+  virtual TGameImagePtr Find(const std::string& name);
+  virtual platform::ImagePtr FindTImage(const std::string& name);
+  virtual int Precache();
 };
+
+using TImageBankPtr = std::shared_ptr<TImageBank>;

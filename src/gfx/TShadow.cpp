@@ -1,13 +1,31 @@
 #include "gfx/TShadow.h"
 
+#include "gfx/CoreServices.h"
 #include "platform/Draw.h"
 
 std::shared_ptr<TShadow> TShadow::Create(float x, float y, float alpha) {
   auto shadow = std::make_shared<TShadow>();
-  shadow->X = x;
-  shadow->Y = y;
-  shadow->Alpha = alpha;
+  shadow->Init(x, y, alpha);
   return shadow;
+}
+
+int TShadow::Init(float x, float y, float alpha) {
+  X = x;
+  Y = y;
+  Alpha = alpha;
+  return 0;
+}
+
+int TShadow::ApplyToText() {
+  ccShadowTextSet(X, Y, Alpha);
+  return 0;
+}
+
+int TShadow::Copy(const TShadow& other) {
+  X = other.X;
+  Y = other.Y;
+  Alpha = other.Alpha;
+  return 0;
 }
 
 int TShadow::Apply() {

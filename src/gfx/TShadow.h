@@ -1,5 +1,5 @@
-// Stand-in until the sprites subsystem lands: the offset and opacity of a
-// drop shadow.
+// The offset and opacity of a drop shadow, for text and for pictures that
+// their owner draws itself.
 #pragma once
 
 #include <memory>
@@ -11,9 +11,14 @@ class TShadow {
   float Alpha = 0.5f;
 
   virtual ~TShadow() = default;
+
   static std::shared_ptr<TShadow> Create(float x, float y, float alpha);
-  // Black at the shadow's alpha.
+  virtual int Init(float x, float y, float alpha);
+  // Sets the offsets and opacity of every shadowed text drawn afterwards.
+  virtual int ApplyToText();
+  virtual int Copy(const TShadow& other);
+  // Black at the shadow's alpha; Restore goes back to white at alpha 1 (it
+  // brings back no earlier colour).
   virtual int Apply();
-  // White at alpha 1.
   virtual int Restore();
 };

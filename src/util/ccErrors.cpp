@@ -83,8 +83,17 @@ platform::ImagePtr ccLoadAnimBitmap(const std::string& path, int cellWidth, int 
 }
 
 platform::StreamPtr ccLoadFile(const std::string& path, platform::TextCodec codec) {
+  // A stream-name prefix puts a wrapper over the file: numbers are always
+  // little-endian here, and "utf8::" reads text as UTF-8.
+  std::string file = path;
+  if (file.rfind("littleendian::", 0) == 0) {
+    file.erase(0, 14);
+  } else if (file.rfind("utf8::", 0) == 0) {
+    file.erase(0, 6);
+    codec = platform::TextCodec::Utf8;
+  }
   platform::StreamPtr stream =
-      platform::openFileStream(ccDataPathLower(path), platform::OpenMode::Read, codec);
+      platform::openFileStream(ccDataPathLower(file), platform::OpenMode::Read, codec);
   if (!stream) {
     ccRunTimeError("Error loading file " + path, 1);
     ccEndProgram(1);

@@ -1,18 +1,11 @@
-// Stand-in until the particle FX engine lands: its unit initialiser and the
-// shared sprite sheet every effect draws from.
+// The particle FX engine: emitters, their particles and ten-emitter effects
+// drawn from one shared sprite sheet.
 #pragma once
 
-#include <string>
+#include "gfx/raraz_particle_engine/TEmitter.h"
+#include "gfx/raraz_particle_engine/TRarazParticleFX.h"
 
-#include "platform/Image.h"
-
-// Runs once: switches automatic mid-handles on.
+// Brings the engine up once (later calls return at once): switches the
+// drawing layer's automatic mid-handle on, so that pictures loaded afterwards
+// get their handle at their centre until something switches it off.
 void tsmashparticleInit();
-
-class TRarazParticle {
- public:
-  static platform::ImagePtr ParticleSprites;
-  // Nine frames of 128 x 128 from the file; a file that cannot be loaded
-  // leaves the sheet empty and reports nothing.
-  static int SetImage(const std::string& file);
-};

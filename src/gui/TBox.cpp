@@ -1,0 +1,35 @@
+#include "gui/TBox.h"
+
+#include <utility>
+
+#include "platform/Draw.h"
+#include "util/TColor.h"
+
+std::shared_ptr<TBox> TBox::Create(float x, float y, float w, float h,
+                                   std::shared_ptr<TColor> color) {
+  auto box = std::make_shared<TBox>();
+  box->Init(x, y, w, h, std::move(color));
+  return box;
+}
+
+int TBox::Draw() {
+  if (!Color) return 0;
+  Color->Apply();
+  platform::drawRect(X, Y, W, H);
+  Color->Restore();
+  return 0;
+}
+
+int TBox::Init(float x, float y, float w, float h, std::shared_ptr<TColor> color) {
+  X = x;
+  Y = y;
+  W = w;
+  H = h;
+  Color = std::move(color);
+  return 0;
+}
+
+int TBox::Kill() {
+  Color.reset();
+  return 0;
+}
