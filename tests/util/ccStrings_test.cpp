@@ -1,6 +1,8 @@
 // Padding, cutting, formatting, line splitting and word wrap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gfx/TBitmapFont.h"
 #include "util/ccStrings.h"
 
@@ -105,7 +107,8 @@ class WordWrap : public ::testing::Test {
  protected:
   void SetUp() override {
     font = std::make_shared<TBitmapFont>();
-    font->Advance.fill(10);  // every character 10 pixels wide
+    std::fill(font->xAdvance.begin(), font->xAdvance.end(), 10.0);  // every character 10 pixels wide
+    font->ScaleFactor = 1;
   }
   std::shared_ptr<TBitmapFont> font;
 };
