@@ -180,16 +180,11 @@ Mask particleFrame(int i) {
           glowDisc(S, c, c, 62).scaled(0.45f));
     case 4:  // ring
       return Mask::of(S, S, outline(circle(c, c, 46), 9)).blurred(1.5f);
-    case 5: {  // soft smoke puff
-      Mask m(S, S);
-      for (int y = 0; y < S; ++y) {
-        for (int x = 0; x < S; ++x) {
-          float n = 0.6f + 0.4f * std::sin(x * 0.11f + std::sin(y * 0.07f) * 3) *
-                               std::cos(y * 0.09f + std::sin(x * 0.05f) * 2);
-          m(x, y) = n;
-        }
-      }
-      return m.times(glowDisc(S, c, c, 60)).scaled(0.9f);
+    case 5: {  // soft smoke puff: a few overlapping soft blobs
+      Mask m = glowDisc(S, c, c + 4, 44).scaled(0.8f);
+      const float blobs[][3] = {{44, 52, 30}, {82, 50, 28}, {60, 80, 32}, {86, 82, 24}, {40, 82, 22}};
+      for (const auto& b : blobs) m = m.plus(glowDisc(S, b[0], b[1], b[2]).scaled(0.85f));
+      return m.blurred(2.0f);
     }
     case 6: {  // streak
       Mask m = Mask::of(S, S, ellipse(c, c, 60, 7)).blurred(4);

@@ -43,6 +43,7 @@ platform::Pixmap Output::canvasFor(const std::string& path) const {
 }
 
 void Output::store(const std::string& path, std::span<const uint8_t> bytes) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   if (written_.count(path)) fail("written twice: " + path);
   written_.insert(path);
   if (entry(path).inPak()) {
@@ -53,6 +54,7 @@ void Output::store(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 void Output::writeExtra(const std::string& path, std::span<const uint8_t> bytes) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string full = shareDir_ + path;
   auto old = platform::readFile(full);
   if (old && old->size() == bytes.size() &&
@@ -100,6 +102,7 @@ void Output::writePicture(const std::string& path, const platform::Pixmap& pixma
       bytes = platform::encodeJpeg(clean, 90);
       decoded = platform::decodeImage(bytes);
     }
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     pictures_[path] = *decoded;
     store(path, bytes);
     return;
@@ -112,8 +115,10 @@ void Output::writePicture(const std::string& path, const platform::Pixmap& pixma
       p -= 0x00010000u;  // one step less red
     }
   }
+  auto png = platform::encodePng(clean, true);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   pictures_[path] = clean;
-  store(path, platform::encodePng(clean, true));
+  store(path, png);
 }
 
 void Output::writeSound(const std::string& path, const std::vector<float>& samples,
@@ -135,6 +140,7 @@ void Output::writeSound(const std::string& path, const std::vector<float>& sampl
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> Output::pakItems() const {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::vector<std::pair<std::string, std::vector<uint8_t>>> items;
   for (const auto& e : manifest_.entries()) {
     if (!e.inPak()) continue;
@@ -146,6 +152,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> Output::pakItems() con
 }
 
 const platform::Pixmap& Output::picture(const std::string& path) const {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   auto it = pictures_.find(path);
   if (it == pictures_.end()) fail("picture not made yet: " + path);
   return it->second;

@@ -68,11 +68,13 @@ platform::Pixmap topBox() {
 platform::Pixmap victoryBox() {
   const int W = 540, H = 404;
   Canvas c(W, H);
-  panel(c, 1, 1, W - 2, H - 2, 22, 0.94f);
+  panel(c, 1, 1, W - 2, H - 2, 22, 0.97f);
   // The title band (the title stands at the panel's top + 20).
   Shape head = roundRect(12, 10, W - 24, 44, 14);
-  c.fill(head, vertical(10, 54, {hex(0xFFC65C, 0.30f), hex(0xF0882C, 0.18f)}));
-  c.fill(Mask::of(W, H, outline(head, 1.2f)), solid(withAlpha(kGold, 0.45f)));
+  c.fill(head, vertical(10, 54, {hex(0x3E8F99, 0.95f), hex(0x286A74, 0.95f)}));
+  Mask headM = Mask::of(W, H, head);
+  c.fill(headM.minus(Mask::of(W, H, translate(head, 0, 2))), solid(hex(0xFFFFFF, 0.35f)));
+  c.fill(Mask::of(W, H, outline(head, 1.2f)), solid(withAlpha(kGold, 0.6f)));
   // Faint stripes behind every other statistics row.
   for (int i = 0; i < 10; i += 2) {
     float y = 70 + 28.6f * i - 5;
