@@ -9,6 +9,10 @@
 
 namespace datatool {
 
+void effectPreviews(const platform::Pixmap& playScreen, const platform::Pixmap& sheet,
+                    const std::string& folder,
+                    void (*save)(const platform::Pixmap&, const std::string&));
+
 using namespace style;
 
 namespace {
@@ -45,6 +49,13 @@ class Scene {
   Canvas c_;
   static inline std::string fontPath_;
 };
+
+void savePixmap(const platform::Pixmap& pm, const std::string& path) {
+  auto bytes = platform::encodePng(pm);
+  auto old = platform::readFile(path);
+  if (old && *old == bytes) return;
+  if (!platform::writeFileAtomic(path, bytes)) fail("cannot write " + path);
+}
 
 void save(const Canvas& c, const std::string& path) {
   auto bytes = platform::encodePng(c.pixmap());
@@ -277,6 +288,14 @@ void contactSheets(const Output& out, const std::string& folder) {
     }
   }
   sheet(letters, folder + "/letters.png", 1560);
+  std::vector<std::pair<const platform::Pixmap*, float>> titles;
+  for (const char* name : {"logo", "paused", "loading", "gameovertext", "goodmatch",
+                           "victorymessage", "freemodeheader", "playoptionsheader",
+                           "optionsheader", "highscoresheader", "gamesizeheader", "roundsheader",
+                           "music", "sound", "triesgreat", "triesleft", "quorvanelogo"}) {
+    add(titles, std::string("data/graphics/") + name + ".png");
+  }
+  sheet(titles, folder + "/titles.png", 1100);
   sheet(buttons, folder + "/buttons.png");
   sheet(main, folder + "/contact-sheet.png");
 }
@@ -303,6 +322,12 @@ void makePreviews(const Output& out, const Sources& src, const std::string& fold
     Canvas zoom(1120, 430);
     zoom.drawScaled(top, 0, 0, 1120, 430);
     save(zoom, folder + "/play-top-zoom.png");
+  }
+  {
+    Scene s(out);
+    playScreen(s, false);
+    effectPreviews(s.canvas().pixmap(), out.picture("data/graphics/particles.png"), folder,
+                   savePixmap);
   }
   scene("options", optionsScreen);
   scene("free-mode", freeModeScreen);

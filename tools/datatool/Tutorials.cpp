@@ -191,7 +191,7 @@ void makeTutorials(Output& out, const Sources& src) {
                    tutorialPage(fonts, {12, 250, 190, 0, "Build a word",
                                         {{"", "Drag across touching letters to build a "
                                               "word. Diagonals count too."}},
-                                        {{Point{150, 425}, Point{200, 470}, Point{236, 430}}}}));
+                                        {{Point{110, 402}, Point{130, 452}, Point{226, 442}}}}));
   // Tutorial 2: to the right, pointing at Submit (514, 136).
   out.writePicture(g + "tutorial21.png",
                    tutorialPage(fonts, {598, 214, 192, 0, "Play it!",
@@ -221,11 +221,11 @@ void makeTutorials(Output& out, const Sources& src) {
                                         {{Point{330, 124}, Point{330, 84}, Point{346, 78}}}}));
   // Tutorial 5: the small board (x 296 .. 504); Close centred on x 645, top 350.
   out.writePicture(g + "tutorial51.png",
-                   tutorialPage(fonts, {522, 170, 246, 232, "The small board",
+                   tutorialPage(fonts, {522, 208, 246, 192, "The small board",
                                         {{"", "Here you may pick letters in any order. "
                                               "Click the last letter again to take it "
                                               "back."}},
-                                        {{Point{530, 330}, Point{500, 360}, Point{476, 350}}}}));
+                                        {{Point{528, 300}, Point{512, 330}, Point{490, 340}}}}));
 }
 
 }  // namespace datatool
