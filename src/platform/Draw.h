@@ -18,6 +18,10 @@ namespace platform {
 
 class ImageFont;
 
+// The game's logical picture.
+inline constexpr int kPictureWidth = 800;
+inline constexpr int kPictureHeight = 600;
+
 enum class Blend { Mask = 1, Solid = 2, Alpha = 3, Light = 4, Shade = 5 };
 
 struct Vertex {
@@ -41,6 +45,8 @@ struct DrawCall {
   Blend blend = Blend::Mask;
   float rotation = 0, scaleX = 1, scaleY = 1;
   float originX = 0, originY = 0, handleX = 0, handleY = 0;
+  float lineWidth = 1;     // line draws: the width in pixels
+  bool lastPixel = true;   // line draws: whether the end point is drawn
   // Corners (triangle fan) in picture coordinates after the transform:
   // 4 for images and rects, 2 for lines, 1 for a plot, many for ovals.
   std::vector<Vertex> vertices;
@@ -71,8 +77,13 @@ class Renderer {
 Renderer* renderer();
 void setRenderer(Renderer* r);
 
-// Drawing state. The neutral state is colour white, alpha 1, rotation 0,
-// scale 1, origin and handle 0, alpha blend... as the game sets it.
+// Drawing state. It starts as colour white, alpha 1, alpha blending,
+// rotation 0, scale 1, origin and handle 0, the whole picture as viewport,
+// clear colour black, line width 1.
+//
+// Placement: a local point p of what is drawn (its top-left corner is (0, 0))
+// lands at position + origin + M * (p - handle), M being the matrix below.
+// Plots take only position + origin.
 void setColor(int r, int g, int b);  // each clamped to 0..255
 void getColor(int& r, int& g, int& b);
 void setAlpha(float alpha);          // clamped to 0..1
@@ -84,9 +95,12 @@ float getRotation();
 void setScale(float sx, float sy);
 void getScale(float& sx, float& sy);
 void setTransform(float degrees, float sx, float sy);
+// M = [ix iy; jx jy] = [cos*sx, -sin*sy; sin*sx, cos*sy], rotation clockwise
+// on screen (y down).
+void getTransformMatrix(float& ix, float& iy, float& jx, float& jy);
 void setOrigin(float x, float y);
 void getOrigin(float& x, float& y);
-void setHandle(float x, float y);  // for rects, ovals and text
+void setHandle(float x, float y);  // for rects, ovals, lines and text
 void getHandle(float& x, float& y);
 void setViewport(int x, int y, int w, int h);
 void getViewport(int& x, int& y, int& w, int& h);
@@ -113,15 +127,18 @@ void drawLine(float x, float y, float x2, float y2, bool lastPixel = true);
 void drawOval(float x, float y, float w, float h);
 void plot(float x, float y);
 
-// Text in the current image font (the built-in font when none is set).
+// Text in the current image font (the built-in font when none is set). A
+// Text call is submitted, then one page draw per glyph (partOfText); the text
+// box is 0..textWidth x 0..font height, its top-left at the position.
 void setImageFont(std::shared_ptr<ImageFont> font);
 std::shared_ptr<ImageFont> getImageFont();
 void drawText(const std::string& text, float x, float y);
 float textWidth(const std::string& text);
 float textHeight(const std::string& text);
 
-// Back-buffer grabs, between frames: into a frame of an image (its size) or
-// into a new pixmap.
+// Back-buffer grabs, between frames: into a frame of an image (its size; the
+// mask applies to a masked image) or into a new pixmap. With no renderer the
+// pixels are transparent black.
 void grabImage(Image& image, int x, int y, int frame = 0);
 Pixmap grabPixmap(int x, int y, int w, int h);
 

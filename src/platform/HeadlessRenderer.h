@@ -1,5 +1,7 @@
 // The headless drawing back end: records every draw call so that tests can
-// check what was drawn, where, and in which state.
+// check what was drawn, where, and in which state. Its frame counters follow
+// the batching rules of the OpenGL back end (a batch ends when the texture or
+// the blend changes, and at clear, viewport change, read-back and present).
 #pragma once
 
 #include <vector>
@@ -26,15 +28,28 @@ class HeadlessRenderer : public Renderer {
   int presents() const { return presents_; }
   int lastSync() const { return lastSync_; }
   int clears() const { return clears_; }
+  // The last clear colour (what readBack answers) and viewport.
+  void clearColor(int& r, int& g, int& b) const { r = clsR_; g = clsG_; b = clsB_; }
+  void viewport(int& x, int& y, int& w, int& h) const {
+    x = viewX_; y = viewY_; w = viewW_; h = viewH_;
+  }
 
  private:
+  void endBatch() { batchOpen_ = false; }
+
   std::vector<DrawCall> calls_;
   FrameStats current_, last_;
   int presents_ = 0, lastSync_ = 0, clears_ = 0;
   int clsR_ = 0, clsG_ = 0, clsB_ = 0;
+  int viewX_ = 0, viewY_ = 0, viewW_ = kPictureWidth, viewH_ = kPictureHeight;
+  bool batchOpen_ = false;
+  Blend batchBlend_ = Blend::Alpha;
+  const Image* boundImage_ = nullptr;
+  int boundFrame_ = -1;
 };
 
-// The headless renderer while the headless back end is up, else null.
+// The current renderer when it is a headless one (the headless back end is
+// up, or a test set one), else null.
 HeadlessRenderer* headlessRenderer();
 
 }  // namespace platform

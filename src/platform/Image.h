@@ -18,8 +18,9 @@ inline constexpr int kMipmappedImage = 4;
 inline constexpr int kDynamicImage = 8;
 inline constexpr int kDefaultImageFlags = -1;
 
-// Pixels of exactly the mask colour become transparent when a masked image is
-// made. The game sets (250, 95, 225).
+// Pixels of exactly the mask colour (alpha aside) become transparent (0) when
+// a masked image gets its pixels (made, loaded, setPixels; not through a
+// lock). Black until set; the game sets (250, 95, 225).
 void setMaskColor(int r, int g, int b);
 void getMaskColor(int& r, int& g, int& b);
 

@@ -15,7 +15,8 @@ namespace platform {
 std::optional<Pixmap> decodeImage(std::span<const uint8_t> bytes);
 std::optional<Pixmap> loadPixmap(const std::string& path);
 
-// 8-bit RGBA PNG, or 8-bit RGB when `withAlpha` is false.
+// 8-bit RGBA PNG, or 8-bit RGB when `withAlpha` is false. Empty for an
+// empty pixmap.
 std::vector<uint8_t> encodePng(const Pixmap& pixmap, bool withAlpha = true);
 // Written whole or not at all (temporary file, then rename).
 bool savePng(const Pixmap& pixmap, const std::string& path, bool withAlpha = true);

@@ -24,12 +24,17 @@ struct Glyph {
 class ImageFont {
  public:
   // A TrueType or OpenType font from memory (the bytes are copied) at a
-  // pixel size; null when FreeType cannot open it.
+  // pixel size; null when FreeType cannot open it. Every glyph is rendered
+  // at once: code points 32..126 and 160..383 (Latin-1 and Latin Extended-A)
+  // and the common typographic marks (dashes, curly quotes, bullet,
+  // ellipsis, per mille, angle quotes, euro, trade mark), as far as the font
+  // has them. The page is filtered.
   static std::shared_ptr<ImageFont> loadTrueType(std::span<const uint8_t> bytes,
                                                  int pixelSize);
   static std::shared_ptr<ImageFont> loadTrueTypeFile(const std::string& path,
                                                      int pixelSize);
-  // The small built-in font, always available.
+  // The small built-in font, always available: 8 x 13 cells (ascent 11) for
+  // code points 32..126 and 160..255, unfiltered.
   static std::shared_ptr<ImageFont> builtIn();
 
   int height() const { return height_; }   // line height in pixels
@@ -43,8 +48,8 @@ class ImageFont {
   // The page every glyph is drawn from (white, coverage in alpha).
   const Image& page() const { return *page_; }
 
-  // Sum of the advances of the text's characters; unknown characters count
-  // as a blank.
+  // Sum of the advances of the text's characters. Characters the font lacks
+  // are skipped (no picture, no advance), as text drawing skips them.
   float textWidth(const std::string& utf8) const;
 
   ImageFont() = default;

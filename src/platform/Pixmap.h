@@ -26,7 +26,8 @@ class Pixmap {
   Pixmap(int width, int height, uint32_t fill = 0);
 
   // Reads rows of `format` bytes; `pitch` is the source row length in bytes
-  // (0: tightly packed). Formats without alpha come in opaque.
+  // (0: tightly packed). Formats without alpha come in opaque; A8 comes in
+  // white with the byte as alpha. Too few bytes answer an empty pixmap.
   static Pixmap fromBytes(std::span<const uint8_t> bytes, int width, int height,
                           PixelFormat format, int pitch = 0);
   // Tightly packed rows in `format`.

@@ -57,22 +57,50 @@ class Stream {
   void writeString(const std::string& utf8);
 
  protected:
+  // The next byte, or -1 at the end; streams override it for speed.
+  virtual int getByte();
+
   bool good_ = true;
   TextCodec codec_ = TextCodec::Latin1;
 };
 
 using StreamPtr = std::unique_ptr<Stream>;
 
+// A stream over bytes in memory: reads from the start, writes overwrite at
+// the position and grow the bytes. A bank shared with others sees the writes.
+class MemoryStream : public Stream {
+ public:
+  explicit MemoryStream(std::shared_ptr<std::vector<uint8_t>> bank);
+  size_t read(void* buffer, size_t count) override;
+  size_t write(const void* buffer, size_t count) override;
+  bool eof() const override;
+  int64_t pos() const override;
+  int64_t size() const override;
+  bool seek(int64_t pos) override;
+  const std::vector<uint8_t>& bytes() const { return *bank_; }
+
+ protected:
+  int getByte() override;
+
+ private:
+  std::shared_ptr<std::vector<uint8_t>> bank_;
+  size_t pos_ = 0;
+};
+
 // Null when the file cannot be opened. Write truncates; ReadWrite keeps the
 // content and creates the file when missing.
 StreamPtr openFileStream(const std::string& path, OpenMode mode,
                          TextCodec codec = TextCodec::Latin1);
-// A read-only stream over a copy of the bytes, or a read-write one that grows.
-StreamPtr openMemoryStream(std::vector<uint8_t> bytes);
+// A stream over its own copy of the bytes (empty for one to write into).
+std::unique_ptr<MemoryStream> openMemoryStream(std::vector<uint8_t> bytes = {});
+// A stream over a bank shared by reference: writes change the bank.
+std::unique_ptr<MemoryStream> openMemoryStream(std::shared_ptr<std::vector<uint8_t>> bank);
 
 // A stream that writes a temporary file beside `path`; commit() flushes it
-// and renames it over `path`. Without commit() the temporary file is removed
-// and `path` keeps what it held.
+// and renames it over `path`, and answers false (the temporary file removed,
+// `path` untouched) when any write failed. Without commit() (close() or the
+// destructor) the temporary file is removed and `path` keeps what it held.
+// Write only: it reads nothing and seeks only to where it is.
 class AtomicFileStream : public Stream {
  public:
   static std::unique_ptr<AtomicFileStream> open(const std::string& path,

@@ -1,0 +1,48 @@
+// The display behind Graphics.h: the SDL window or the headless stand-in.
+// Graphics.cpp keeps what both share (the open state, the mode list, the
+// bottom-left window conventions); a Display answers what only it knows.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform::detail {
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual bool desktopSize(int& width, int& height) = 0;
+  virtual bool openGLAvailable() = 0;
+  // depth 0: a window of width x height; else the desktop-sized full screen.
+  virtual bool open(int width, int height, int depth) = 0;
+  virtual void close() = 0;
+  virtual void setTitle(const std::string& title) = 0;
+  virtual bool focused() = 0;
+  // The top-left of the drawing area on the desktop (y down); false when
+  // nothing is shown.
+  virtual bool clientTopLeft(int& x, int& y) = 0;
+  // The pointer in picture coordinates (through the letterbox).
+  virtual void pointerInPicture(double& x, double& y) = 0;
+  virtual void setPointerVisible(bool visible) = 0;
+  virtual void movePointer(int pictureX, int pictureY) = 0;
+  // Takes the system's pending events into the event queue.
+  virtual void poll() = 0;
+  // A new run on the same display (init again): nothing drawn is pending.
+  virtual void restart() {}
+};
+
+Display* display();
+void setDisplay(std::unique_ptr<Display> display);
+
+std::unique_ptr<Display> makeHeadlessDisplay();
+// Null when SDL's video cannot start (no display to talk to).
+std::unique_ptr<Display> makeSdlDisplay();
+
+// Events.cpp: forget queued events and polled input.
+void resetEvents();
+// The pointer as the last mouse event placed it, whatever polled input says.
+void lastPointer(int& x, int& y);
+// Graphics.cpp: forget the open state (init and shutdown).
+void resetGraphicsState();
+
+}  // namespace platform::detail

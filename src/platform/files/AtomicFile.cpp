@@ -1,0 +1,131 @@
+#include "platform/files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+
+namespace platform::detail {
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string uniqueSuffix() {
+  static std::atomic<uint64_t> counter{0};
+  const uint64_t n = counter.fetch_add(1);
+  const uint64_t t = static_cast<uint64_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  char text[64];
+  std::snprintf(text, sizeof text, "%d-%llx-%llx", static_cast<int>(getpid()),
+                static_cast<unsigned long long>(n), static_cast<unsigned long long>(t & 0xFFFFFFFF));
+  return text;
+}
+
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // Some file systems cannot sync a folder; the rename has happened either way.
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path) {
+  if (path.empty() || path.back() == '/') return nullptr;
+  struct stat old {};
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return nullptr;
+
+  const std::string folder = folderOf(path);
+  std::string base = path.substr(folder.size());
+  if (base.size() > 100) base.resize(100);  // stay well inside NAME_MAX
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temp = folder + "." + base + "." + uniqueSuffix() + ".tmp";
+    // 0666: the user's umask decides, as for any new data file.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return nullptr;
+    }
+    // A replaced file keeps its read and write permissions.
+    if (exists) ::fchmod(fd, old.st_mode & 0666);
+    return std::make_unique<AtomicFile>(Key(), fd, path, std::move(temp));
+  }
+  return nullptr;
+}
+
+AtomicFile::AtomicFile(Key, int fd, std::string target, std::string temp)
+    : fd_(fd), target_(std::move(target)), tempPath_(std::move(temp)) {
+  buffer_.reserve(kBufferSize);
+}
+
+AtomicFile::~AtomicFile() { abandon(); }
+
+bool AtomicFile::flushBuffer() {
+  const uint8_t* p = buffer_.data();
+  size_t left = buffer_.size();
+  while (left > 0 && !failed_) {
+    const ssize_t n = ::write(fd_, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failed_ = true;
+    } else {
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+  }
+  buffer_.clear();
+  return !failed_;
+}
+
+bool AtomicFile::write(const void* data, size_t count) {
+  if (done_ || failed_) return false;
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  if (buffer_.size() + count > kBufferSize && !flushBuffer()) return false;
+  if (count >= kBufferSize) {
+    buffer_.assign(bytes, bytes + count);
+    if (!flushBuffer()) return false;
+  } else {
+    buffer_.insert(buffer_.end(), bytes, bytes + count);
+  }
+  written_ += count;
+  return true;
+}
+
+bool AtomicFile::commit() {
+  if (done_) return false;
+  bool ok = !failed_ && flushBuffer() && ::fsync(fd_) == 0;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(tempPath_.c_str(), target_.c_str()) != 0) ok = false;
+  done_ = true;
+  if (!ok) {
+    ::unlink(tempPath_.c_str());
+    failed_ = true;
+    return false;
+  }
+  syncFolder(folderOf(target_));
+  return true;
+}
+
+void AtomicFile::abandon() {
+  if (done_) return;
+  done_ = true;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  ::unlink(tempPath_.c_str());
+}
+
+}  // namespace platform::detail

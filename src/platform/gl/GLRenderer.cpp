@@ -1,0 +1,450 @@
+#include "platform/gl/GLRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <thread>
+
+#include "platform/gl/GLApi.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace platform::detail {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aTextured;
+uniform vec2 uPicture;
+out vec2 vUV;
+out vec4 vColor;
+out float vTextured;
+void main() {
+  // Picture y grows downward; GL's upward. Row 0 of the picture is therefore
+  // the top row of the offscreen target.
+  gl_Position = vec4(aPos.x * 2.0 / uPicture.x - 1.0,
+                     1.0 - aPos.y * 2.0 / uPicture.y, 0.0, 1.0);
+  vUV = aUV;
+  vColor = aColor;
+  vTextured = aTextured;
+}
+)";
+
+// uMode: 0 plain, 1 mask (texels under half alpha dropped), 2 shade (the
+// colour is faded toward white by its alpha, then multiplied with what is there).
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+in float vTextured;
+uniform sampler2D uTexture;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+  vec4 texel = vTextured > 0.5 ? texture(uTexture, vUV) : vec4(1.0);
+  if (uMode == 1 && texel.a < 0.5) discard;
+  vec4 c = vColor * texel;
+  if (uMode == 2) c.rgb = mix(vec3(1.0), c.rgb, c.a);
+  fragColor = c;
+}
+)";
+
+class GLTexture : public TextureBase {
+ public:
+  explicit GLTexture(std::shared_ptr<GLContextLife> life) : life(std::move(life)) {
+    gl.GenTextures(1, &id);
+  }
+  ~GLTexture() override {
+    if (!life->alive || id == 0) return;
+    life->renderer->textureGone(id);
+    gl.DeleteTextures(1, &id);
+  }
+  std::shared_ptr<GLContextLife> life;
+  GLuint id = 0;
+  int width = 0, height = 0;
+  int filter = 0;
+};
+
+GLuint compile(GLenum kind, const char* source) {
+  GLuint shader = gl.CreateShader(kind);
+  gl.ShaderSource(shader, 1, &source, nullptr);
+  gl.CompileShader(shader);
+  GLint ok = 0;
+  gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+    std::fprintf(stderr, "OpenGL shader: %s\n", log);
+    gl.DeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+int64_t nowUs() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+GLRenderer::GLRenderer(int width, int height, Hooks hooks)
+    : width_(width), height_(height), hooks_(std::move(hooks)),
+      life_(std::make_shared<GLContextLife>()) {
+  life_->renderer = this;
+  viewW_ = width_;
+  viewH_ = height_;
+  ok_ = build();
+}
+
+GLRenderer::~GLRenderer() {
+  if (program_) gl.DeleteProgram(program_);
+  if (vbo_) gl.DeleteBuffers(1, &vbo_);
+  if (vao_) gl.DeleteVertexArrays(1, &vao_);
+  if (fbo_) gl.DeleteFramebuffers(1, &fbo_);
+  if (target_) gl.DeleteTextures(1, &target_);
+  // Textures still held by images outlive us; they must not touch GL after
+  // the context goes, and are made again by a later renderer.
+  life_->alive = false;
+}
+
+bool GLRenderer::build() {
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  if (!vs || !fs) return false;
+  program_ = gl.CreateProgram();
+  gl.AttachShader(program_, vs);
+  gl.AttachShader(program_, fs);
+  gl.LinkProgram(program_);
+  gl.DeleteShader(vs);
+  gl.DeleteShader(fs);
+  GLint linked = 0;
+  gl.GetProgramiv(program_, GL_LINK_STATUS, &linked);
+  if (!linked) return false;
+  gl.UseProgram(program_);
+  gl.Uniform2f(gl.GetUniformLocation(program_, "uPicture"), float(width_), float(height_));
+  gl.Uniform1i(gl.GetUniformLocation(program_, "uTexture"), 0);
+  modeLoc_ = gl.GetUniformLocation(program_, "uMode");
+
+  gl.GenVertexArrays(1, &vao_);
+  gl.BindVertexArray(vao_);
+  gl.GenBuffers(1, &vbo_);
+  gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const auto stride = GLsizei(sizeof(GpuVertex));
+  gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                         reinterpret_cast<void*>(offsetof(GpuVertex, x)));
+  gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                         reinterpret_cast<void*>(offsetof(GpuVertex, u)));
+  gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                         reinterpret_cast<void*>(offsetof(GpuVertex, r)));
+  gl.VertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                         reinterpret_cast<void*>(offsetof(GpuVertex, textured)));
+  for (GLuint i = 0; i < 4; ++i) gl.EnableVertexAttribArray(i);
+
+  // The offscreen picture.
+  gl.GenTextures(1, &target_);
+  gl.BindTexture(GL_TEXTURE_2D, target_);
+  gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA,
+                GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl.GenFramebuffers(1, &fbo_);
+  gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_, 0);
+  if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+  gl.BindTexture(GL_TEXTURE_2D, 0);
+  gl.ActiveTexture(GL_TEXTURE0);
+
+  gl.Viewport(0, 0, width_, height_);
+  gl.Enable(GL_SCISSOR_TEST);
+  applyScissor();
+  gl.ClearColor(0, 0, 0, 1);
+  gl.Clear(GL_COLOR_BUFFER_BIT);
+  gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+  vertices_.reserve(6 * 4096);
+  return gl.GetError() == GL_NO_ERROR;
+}
+
+void GLRenderer::restart() {
+  vertices_.clear();
+  current_ = last_ = FrameStats{};
+}
+
+void GLRenderer::textureGone(unsigned id) {
+  if (id != boundTexture_) return;
+  flush();
+  boundTexture_ = 0;  // GL unbinds a deleted texture
+}
+
+void GLRenderer::applyScissor() {
+  // The viewport in picture coordinates (y down) as a GL scissor (y up).
+  gl.Scissor(viewX_, height_ - (viewY_ + viewH_), std::max(viewW_, 0), std::max(viewH_, 0));
+}
+
+void GLRenderer::flush() {
+  if (vertices_.empty()) return;
+  gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(GpuVertex)),
+                vertices_.data(), GL_STREAM_DRAW);
+  gl.DrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+  vertices_.clear();
+  ++current_.batches;
+}
+
+void GLRenderer::setBlend(Blend blend) {
+  if (blendSet_ && blend == blend_) return;
+  flush();
+  blend_ = blend;
+  blendSet_ = true;
+  int mode = 0;
+  switch (blend) {
+    case Blend::Solid:
+      gl.Disable(GL_BLEND);
+      break;
+    case Blend::Mask:
+      gl.Disable(GL_BLEND);
+      mode = 1;
+      break;
+    case Blend::Alpha:
+      gl.Enable(GL_BLEND);
+      gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case Blend::Light:
+      gl.Enable(GL_BLEND);
+      gl.BlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+    case Blend::Shade:
+      gl.Enable(GL_BLEND);
+      gl.BlendFunc(GL_DST_COLOR, GL_ZERO);
+      mode = 2;
+      break;
+  }
+  gl.Uniform1i(modeLoc_, mode);
+}
+
+void GLRenderer::bindTexture(unsigned id) {
+  if (id == boundTexture_) return;
+  flush();
+  gl.BindTexture(GL_TEXTURE_2D, id);
+  boundTexture_ = id;
+  ++current_.textureBinds;
+}
+
+unsigned GLRenderer::textureFor(const Image& image, int frame) {
+  const Pixmap& pixels = image.pixels(frame);
+  if (pixels.empty()) return 0;
+  std::shared_ptr<TextureBase>& slot = image.texture(frame);
+  uint64_t& uploaded = image.textureVersion(frame);
+  auto* texture = dynamic_cast<GLTexture*>(slot.get());
+  if (texture == nullptr || texture->life != life_) {
+    auto made = std::make_shared<GLTexture>(life_);
+    texture = made.get();
+    slot = std::move(made);
+    uploaded = 0;
+  }
+  const int filter = image.filtered() ? GL_LINEAR : GL_NEAREST;
+  if (uploaded != image.version(frame) || texture->filter != filter) {
+    // Pending vertices may use the texture as it was: draw them first.
+    flush();
+    gl.BindTexture(GL_TEXTURE_2D, texture->id);
+    boundTexture_ = texture->id;
+    ++current_.textureBinds;
+    // ARGB ints are B, G, R, A bytes in memory on little-endian machines;
+    // the packed type reads them as ints either way.
+    if (texture->width != pixels.width() || texture->height != pixels.height()) {
+      gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0,
+                    GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.pixels().data());
+      texture->width = pixels.width();
+      texture->height = pixels.height();
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else if (uploaded != image.version(frame)) {
+      gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), GL_BGRA,
+                       GL_UNSIGNED_INT_8_8_8_8_REV, pixels.pixels().data());
+    }
+    if (texture->filter != filter) {
+      // Mipmapped images are drawn near their own size, so plain linear
+      // filtering serves them too.
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+      texture->filter = filter;
+    }
+    uploaded = image.version(frame);
+  }
+  return texture->id;
+}
+
+void GLRenderer::push(float x, float y, float u, float v, const uint8_t* rgba,
+                      bool textured) {
+  vertices_.push_back({x, y, u, v, rgba[0], rgba[1], rgba[2], rgba[3],
+                       uint8_t(textured ? 1 : 0), {0, 0, 0}});
+}
+
+void GLRenderer::pushQuad(const float (*c)[2], const uint8_t* rgba) {
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : order) push(c[i][0], c[i][1], 0, 0, rgba, false);
+}
+
+void GLRenderer::submit(const DrawCall& call) {
+  if (!ok_) return;
+  if (!call.partOfText) ++current_.drawCalls;
+  if (call.kind == DrawCall::Kind::Text || call.vertices.empty()) return;
+
+  const uint8_t rgba[4] = {
+      uint8_t(std::clamp(call.r, 0, 255)), uint8_t(std::clamp(call.g, 0, 255)),
+      uint8_t(std::clamp(call.b, 0, 255)),
+      uint8_t(std::lround(std::clamp(call.alpha, 0.0f, 1.0f) * 255.0f))};
+  const auto& v = call.vertices;
+
+  bool textured = false;
+  if (call.kind == DrawCall::Kind::Image) {
+    if (call.image == nullptr) return;
+    unsigned id = textureFor(*call.image, call.frame);
+    if (id == 0) return;
+    setBlend(call.blend);
+    bindTexture(id);
+    textured = true;
+  } else {
+    // Untextured shapes ignore the bound texture, so they join any batch.
+    setBlend(call.blend);
+  }
+
+  switch (call.kind) {
+    case DrawCall::Kind::Image:
+    case DrawCall::Kind::Rect:
+    case DrawCall::Kind::Oval:
+      // A fan, drawn as triangles so that every shape shares one batch.
+      for (size_t i = 1; i + 1 < v.size(); ++i) {
+        push(v[0].x, v[0].y, v[0].u, v[0].v, rgba, textured);
+        push(v[i].x, v[i].y, v[i].u, v[i].v, rgba, textured);
+        push(v[i + 1].x, v[i + 1].y, v[i + 1].u, v[i + 1].v, rgba, textured);
+      }
+      break;
+    case DrawCall::Kind::Line: {
+      if (v.size() < 2) return;
+      // A quad through the pixel centres, half the width to each side and
+      // half a pixel past the ends; without the last pixel the end stops
+      // short of it.
+      const float half = std::max(call.lineWidth, 1.0f) * 0.5f;
+      float ax = v[0].x + 0.5f, ay = v[0].y + 0.5f;
+      float bx = v[1].x + 0.5f, by = v[1].y + 0.5f;
+      float dx = bx - ax, dy = by - ay;
+      float len = std::sqrt(dx * dx + dy * dy);
+      if (len < 1e-4f) {
+        dx = 1;
+        dy = 0;
+      } else {
+        dx /= len;
+        dy /= len;
+      }
+      const float endExt = call.lastPixel ? half : -half;
+      const float sx = ax - dx * half, sy = ay - dy * half;
+      const float ex = bx + dx * endExt, ey = by + dy * endExt;
+      const float nx = -dy * half, ny = dx * half;
+      const float quad[4][2] = {
+          {sx + nx, sy + ny}, {ex + nx, ey + ny}, {ex - nx, ey - ny}, {sx - nx, sy - ny}};
+      pushQuad(quad, rgba);
+      break;
+    }
+    case DrawCall::Kind::Plot: {
+      const float px = std::floor(v[0].x), py = std::floor(v[0].y);
+      const float quad[4][2] = {{px, py}, {px + 1, py}, {px + 1, py + 1}, {px, py + 1}};
+      pushQuad(quad, rgba);
+      break;
+    }
+    case DrawCall::Kind::Text:
+      break;
+  }
+}
+
+void GLRenderer::clear(int r, int g, int b) {
+  if (!ok_) return;
+  flush();
+  gl.ClearColor(std::clamp(r, 0, 255) / 255.0f, std::clamp(g, 0, 255) / 255.0f,
+                std::clamp(b, 0, 255) / 255.0f, 1.0f);
+  gl.Clear(GL_COLOR_BUFFER_BIT);  // the scissor keeps it within the viewport
+}
+
+void GLRenderer::setViewport(int x, int y, int w, int h) {
+  if (!ok_ || (x == viewX_ && y == viewY_ && w == viewW_ && h == viewH_)) return;
+  flush();
+  viewX_ = x;
+  viewY_ = y;
+  viewW_ = w;
+  viewH_ = h;
+  applyScissor();
+}
+
+void GLRenderer::pace(int sync) {
+  const int interval = sync > 0 ? 1 : 0;
+  if (interval != swapInterval_ && hooks_.setSwapInterval) {
+    hooks_.setSwapInterval(interval);
+    swapInterval_ = interval;
+  }
+  if (sync >= 0) {
+    nextFrameUs_ = 0;
+    return;
+  }
+  // Paced by the clock at 60 frames a second; a late frame restarts the beat
+  // rather than rushing to catch up.
+  const int64_t period = 1000000 / 60;
+  int64_t now = nowUs();
+  if (nextFrameUs_ == 0 || now - nextFrameUs_ > period) nextFrameUs_ = now;
+  if (nextFrameUs_ > now)
+    std::this_thread::sleep_for(std::chrono::microseconds(nextFrameUs_ - now));
+  nextFrameUs_ += period;
+}
+
+void GLRenderer::present(int sync) {
+  if (!ok_) return;
+  flush();
+  if (visible_) {
+    int dw = width_, dh = height_;
+    if (hooks_.drawableSize) hooks_.drawableSize(dw, dh);
+    const Letterbox box = letterbox(width_, height_, dw, dh);
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.Viewport(0, 0, dw, dh);
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    const bool exact = box.w == width_ && box.h == height_;
+    // The letterbox rectangle is counted from the top; GL's from the bottom.
+    const int y0 = dh - (box.y + box.h);
+    gl.BlitFramebuffer(0, 0, width_, height_, box.x, y0, box.x + box.w, y0 + box.h,
+                       GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
+    pace(sync);
+    if (hooks_.swap) hooks_.swap();
+    gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    gl.Viewport(0, 0, width_, height_);
+    gl.Enable(GL_SCISSOR_TEST);
+  } else {
+    pace(sync < 0 ? -1 : 0);
+  }
+  last_ = current_;
+  current_ = FrameStats{};
+}
+
+Pixmap GLRenderer::readBack(int x, int y, int w, int h) {
+  Pixmap out(std::max(w, 0), std::max(h, 0), 0);
+  if (!ok_ || out.empty()) return out;
+  flush();
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+  if (x1 <= x0 || y1 <= y0) return out;
+  const int cw = x1 - x0, ch = y1 - y0;
+  std::vector<uint32_t> rows(size_t(cw) * size_t(ch));
+  gl.ReadPixels(x0, height_ - y1, cw, ch, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+  for (int row = 0; row < ch; ++row) {
+    // GL answers the bottom row first.
+    const uint32_t* src = rows.data() + size_t(ch - 1 - row) * size_t(cw);
+    uint32_t* dst = out.row(y0 - y + row) + (x0 - x);
+    for (int i = 0; i < cw; ++i) dst[i] = src[i] | 0xFF000000u;  // the picture is opaque
+  }
+  return out;
+}
+
+}  // namespace platform::detail

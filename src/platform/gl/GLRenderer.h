@@ -1,0 +1,88 @@
+// The OpenGL drawing back end. Draws the game's picture into an offscreen
+// target of the picture's size and, on present, scales it letterboxed into
+// the window's drawable. Calls are batched into one vertex buffer; a batch
+// ends only when the texture or the blend state changes, or at a clear,
+// viewport change, read-back or present.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Draw.h"
+
+namespace platform::detail {
+
+// Shared by the renderer and every texture it made: a texture released after
+// the context is gone must not call GL, and one made by an earlier context
+// must be made again.
+class GLRenderer;
+struct GLContextLife {
+  bool alive = true;
+  GLRenderer* renderer = nullptr;
+};
+
+class GLRenderer : public Renderer {
+ public:
+  // Needs a current OpenGL 3.3 core context with `loadGL()` done. `swap`
+  // shows the drawable and `drawableSize` answers its size in pixels.
+  struct Hooks {
+    std::function<void()> swap;
+    std::function<void(int&, int&)> drawableSize;
+    std::function<void(int)> setSwapInterval;
+  };
+  GLRenderer(int width, int height, Hooks hooks);
+  ~GLRenderer() override;
+  // False when the shaders or the offscreen target could not be made.
+  bool ok() const { return ok_; }
+
+  void submit(const DrawCall& call) override;
+  void clear(int r, int g, int b) override;
+  void setViewport(int x, int y, int w, int h) override;
+  void present(int sync) override;
+  Pixmap readBack(int x, int y, int w, int h) override;
+  FrameStats lastFrameStats() const override { return last_; }
+
+  // Present skips the swap while the window is hidden (graphics closed).
+  void setVisible(bool visible) { visible_ = visible; }
+  // Drops what was drawn but not presented, and the frame's counters.
+  void restart();
+  // A texture is about to be deleted: pending draws from it go first.
+  void textureGone(unsigned id);
+
+ private:
+  struct GpuVertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+    uint8_t textured, pad[3];
+  };
+
+  bool build();
+  void flush();
+  void setBlend(Blend blend);
+  unsigned textureFor(const Image& image, int frame);
+  void bindTexture(unsigned id);
+  void push(float x, float y, float u, float v, const uint8_t* rgba, bool textured);
+  void pushQuad(const float (*corners)[2], const uint8_t* rgba);
+  void applyScissor();
+  void pace(int sync);
+
+  int width_, height_;
+  Hooks hooks_;
+  bool ok_ = false;
+  bool visible_ = true;
+  std::shared_ptr<GLContextLife> life_;
+  unsigned program_ = 0, vao_ = 0, vbo_ = 0, fbo_ = 0, target_ = 0;
+  int modeLoc_ = -1;
+  std::vector<GpuVertex> vertices_;
+  unsigned boundTexture_ = 0;
+  Blend blend_ = Blend::Alpha;
+  bool blendSet_ = false;
+  int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
+  int swapInterval_ = -2;
+  int64_t nextFrameUs_ = 0;
+  FrameStats current_, last_;
+};
+
+}  // namespace platform::detail
