@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/JpegEncode.h"
 #include "platform/SoundEncode.h"
+#include "platform/audio/OggEncoder.h"
 
 namespace datatool {
 
@@ -128,10 +130,14 @@ void Output::writeSound(const std::string& path, const std::vector<float>& sampl
   if (seconds < e.a - 1e-9 || seconds > e.b + 1e-9) {
     fail(path + " lasts " + std::to_string(seconds) + " s, outside its manifest range");
   }
+  std::vector<int16_t> pcm(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) {
+    pcm[i] = int16_t(std::lrint(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+  }
   if (e.kind == "wav") {
-    store(path, platform::encodeWav(samples, channels, sampleRate));
+    store(path, platform::encodeWav(pcm, channels, sampleRate));
   } else if (e.kind == "ogg") {
-    auto bytes = platform::encodeOggVorbis(samples, channels, sampleRate, oggQuality(path));
+    auto bytes = platform::encodeOggVorbis(pcm, channels, sampleRate, oggQuality(path));
     if (bytes.empty()) fail("Vorbis encoder refused " + path);
     store(path, bytes);
   } else {

@@ -8,6 +8,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Platform.h"
 #include "platform/SoundEncode.h"
+#include "platform/audio/OggEncoder.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(TPakItemTest, ConvertersGoByTheBytesNotTheKind) {
 }
 
 TEST_F(TPakItemTest, SoundsComeFromWavAndOggBytes) {
-  std::vector<float> samples(4410, 0.25f);
+  std::vector<int16_t> samples(4410, 8000);
   auto wav = item(platform::encodeWav(samples, 1, 44100), pakSound);
   auto sound = wav->GetSound(0);
   ASSERT_NE(sound, nullptr);
