@@ -238,10 +238,10 @@ void makePanels(Output& out, const Sources& src) {
     out.writePicture(path, dialog(out.width(path), out.height(path)));
   }
   out.writePicture(g + "textback.png", textBack());
-  out.writePicture(g + "phraseselectbox.png", plainPanel(360, 550, 22, 0.92f));
+  out.writePicture(g + "phraseselectbox.png", plainPanel(360, 550, 22, 0.95f));
   out.writePicture(g + "playscreenbox.png", groupBox());
   out.writePicture(g + "endlevelback.png", plainPanel(320, 180, 22, 0.9f));
-  out.writePicture(g + "guessback.png", plainPanel(760, 150, 24, 0.94f));
+  out.writePicture(g + "guessback.png", plainPanel(760, 150, 24, 0.97f));
   out.writePicture(g + "optcheckbox.png", checkBox(false));
   out.writePicture(g + "optcheck.png", checkBox(true));
   out.writePicture(g + "arrowleftgreen.png", greenArrow(true));

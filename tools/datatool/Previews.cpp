@@ -129,6 +129,26 @@ void playScreen(Scene& s, bool small) {
   }
 }
 
+void guessScreen(Scene& s) {
+  playScreen(s, false);
+  s.canvas().fill(Mask(800, 600, 1), solid(hex(0x000000, 0.3f)));
+  s.put("guessback", 400, 300);
+  s.text("Type the hidden phrase:", 400, 238, 26, hex(0xFFFFFF), 1);
+  const std::string typed = "A PENNY SAV";
+  const int length = 31;
+  for (int i = 0; i < length; ++i) {
+    float x = float(phraseX(length, i));
+    if (i < int(typed.size())) {
+      if (typed[size_t(i)] != ' ') s.put("gl" + std::to_string(typed[size_t(i)] - 'A' + 1), x, 301);
+    } else {
+      s.put("gl0", x, 301);
+    }
+  }
+  s.put("data/menus/guessok.png", 257, 326, false);
+  s.put("data/menus/cancelsmallmo.png", 415, 326, false);
+  s.put("data/menus/skip.png", 614, 326, false);
+}
+
 void titleScreen(Scene& s) {
   s.put("pak/titlescreen.jpg", 0, 0, false);
   s.put("logo", 400, 100);
@@ -330,6 +350,7 @@ void makePreviews(const Output& out, const Sources& src, const std::string& fold
                    savePixmap);
   }
   scene("options", optionsScreen);
+  scene("guess", guessScreen);
   scene("free-mode", freeModeScreen);
   scene("victory", victoryScreen);
   scene("help", helpScreen);
