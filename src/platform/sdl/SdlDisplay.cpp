@@ -47,6 +47,13 @@ class SdlDisplay : public Display {
   bool open(int width, int height, int depth) override {
     if (!ensureWindow()) return false;
     if (depth != 0) {
+      // Cover the display first: without a window manager (a bare X server)
+      // the full-screen flag alone leaves the window at its old size.
+      SDL_Rect bounds{0, 0, 0, 0};
+      if (SDL_GetDisplayBounds(displayIndex(), &bounds) == 0) {
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+      }
       if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
     } else {
       if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
