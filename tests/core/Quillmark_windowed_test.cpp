@@ -26,9 +26,6 @@
 
 extern char** environ;
 
-// SDL and the OpenGL driver keep allocations past their unloading.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 namespace {
 
 using testsupport::ReadText;
@@ -271,13 +268,23 @@ TEST_F(InProcessGame, AStartAfterAKilledRunThatChangedASettingRestoresTheIni) {
 
   Program program(install);
   ASSERT_TRUE(program.started());
-  // Up and running: still there after a while.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-  EXPECT_EQ(program.WaitForExit(0), -1);
+  // Up and running: it says so, and is still there a little later.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (program.Errors().find("Default ini file restored!") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_NE(program.Errors().find("Default ini file restored!"), std::string::npos);
-  // A close request from the desktop ends it through the shutdown.
-  program.Signal(SIGTERM);
-  EXPECT_EQ(program.WaitForExit(10000), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_EQ(program.WaitForExit(0), -1);
+  // A close request from the desktop ends it through the shutdown. Requests
+  // that come while it is still loading are dropped with the other input when
+  // its window opens, so ask until it goes.
+  int status = -1;
+  for (int i = 0; i < 30 && status == -1; ++i) {
+    program.Signal(SIGTERM);
+    status = program.WaitForExit(1000);
+  }
+  EXPECT_EQ(status, 0);
   EXPECT_TRUE(install.Has("goodexit.dat"));
   EXPECT_FALSE(install.Has("inichanged.dat"));
   const std::string ini = install.Writable() + "quillmark.ini";

@@ -14,11 +14,6 @@
 
 using namespace platform;
 
-// In sanitizer builds: the D-Bus and OpenGL driver libraries that SDL loads
-// keep allocations past their unloading, which the leak checker cannot tell
-// from ours. Leaks of our own code are checked by the unit tests.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 namespace {
 
 struct Rgb {
