@@ -66,6 +66,6 @@ void BM_Sprites(benchmark::State& state) {
   images.clear();
   shutdown();
 }
-BENCHMARK(BM_Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -41,7 +41,9 @@ using ChannelPtr = std::shared_ptr<Channel>;
 // The driver names the game knows: "FreeAudio", "DirectSound",
 // "OpenAL Generic Software", "OpenAL" (all mean OpenAL here) and "None".
 std::vector<std::string> audioDrivers();
-// Answers false, and leaves "None" in place, when the driver cannot start.
+// Answers false, and leaves "None" in place, when the driver cannot start or
+// the name is no driver's (names are compared without regard to case).
+// "None" always starts; an OpenAL name keeps a device that is already open.
 bool setAudioDriver(const std::string& name);
 std::string audioDriver();
 // Why the last OpenAL start failed (no library, no device...); empty after a

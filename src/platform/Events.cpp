@@ -1,6 +1,7 @@
 #include "platform/Events.h"
 
 #include <array>
+#include <chrono>
 #include <deque>
 
 #include "platform/detail/Display.h"
@@ -72,6 +73,17 @@ void record(const Event& e) {
   }
 }
 
+// Polled reads come in bursts (a key scan reads all 256 codes): the system
+// is asked at most once a millisecond on their behalf.
+void pollForRead() {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point last;
+  const Clock::time_point now = Clock::now();
+  if (now - last < std::chrono::milliseconds(1)) return;
+  last = now;
+  pollSystem();
+}
+
 }  // namespace
 
 void pollSystem() {
@@ -117,7 +129,7 @@ void setPolledInput(bool on) {
 bool polledInput() { return polledOn; }
 
 int keyHit(int code) {
-  pollSystem();
+  pollForRead();
   if (!polledOn || !isKey(code)) return 0;
   const int hits = polled.hits[code];
   polled.hits[code] = 0;
@@ -125,12 +137,12 @@ int keyHit(int code) {
 }
 
 int keyDown(int code) {
-  pollSystem();
+  pollForRead();
   return polledOn && isKey(code) && polled.down[code] ? 1 : 0;
 }
 
 int getChar() {
-  pollSystem();
+  pollForRead();
   if (!polledOn || polled.chars.empty()) return 0;
   const int c = polled.chars.front();
   polled.chars.pop_front();
@@ -146,7 +158,7 @@ void flushKeys() {
 }
 
 int mouseHit(int button) {
-  pollSystem();
+  pollForRead();
   if (!polledOn || !isButton(button)) return 0;
   const int hits = polled.mouseHits[button];
   polled.mouseHits[button] = 0;
@@ -154,7 +166,7 @@ int mouseHit(int button) {
 }
 
 int mouseDown(int button) {
-  pollSystem();
+  pollForRead();
   return polledOn && isButton(button) && polled.mouseDown[button] ? 1 : 0;
 }
 
@@ -165,17 +177,17 @@ void flushMouse() {
 }
 
 int mouseX() {
-  pollSystem();
+  pollForRead();
   return polledOn ? polled.x : 0;
 }
 
 int mouseY() {
-  pollSystem();
+  pollForRead();
   return polledOn ? polled.y : 0;
 }
 
 int mouseZ() {
-  pollSystem();
+  pollForRead();
   return polledOn ? polled.z : 0;
 }
 

@@ -112,6 +112,13 @@ bool isSymlink(const std::string& path) {
   return !path.empty() && ::lstat(trimSlashes(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool setFileMode(const std::string& path, unsigned mode) {
+  struct stat st {};
+  const std::string p = trimSlashes(path);
+  if (p.empty() || ::lstat(p.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
+  return ::chmod(p.c_str(), static_cast<mode_t>(mode & 07777)) == 0;
+}
+
 std::string currentDir() {
   std::error_code ec;
   const auto path = std::filesystem::current_path(ec);

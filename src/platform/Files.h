@@ -22,6 +22,9 @@ bool renameFile(const std::string& from, const std::string& to);
 // Names in the folder (no "." or ".."), sorted; empty when it cannot be read.
 std::vector<std::string> listDir(const std::string& path);
 bool isSymlink(const std::string& path);
+// Sets the permission bits (e.g. 0644) of a file or folder. Refuses a
+// symbolic link, whose target could be anything.
+bool setFileMode(const std::string& path, unsigned mode);
 std::string currentDir();
 
 std::optional<std::vector<uint8_t>> readFile(const std::string& path);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/detail/Utf8Next.h"
+
 namespace platform {
 
 namespace {
@@ -13,48 +15,9 @@ bool isAscii(const std::string& text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Decodes one code point at `i` and advances `i`. A byte that does not start
-// a well-formed sequence (stray continuation, truncated, overlong, surrogate,
-// past U+10FFFF) is taken alone as the code point of its value.
-uint32_t decodeAt(const std::string& text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-  const uint8_t b0 = byte(i);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int extra = 0;
-  uint32_t cp = 0;
-  uint32_t min = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    extra = 1, cp = b0 & 0x1F, min = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    extra = 2, cp = b0 & 0x0F, min = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    extra = 3, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    ++i;
-    return b0;
-  }
-  if (text.size() - i <= static_cast<size_t>(extra)) {
-    ++i;
-    return b0;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const uint8_t b = byte(i + k);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return b0;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return b0;
-  }
-  i += extra + 1;
-  return cp;
-}
+// One code point at `i`, advancing `i`; a byte that does not start a
+// well-formed sequence is taken alone as the code point of its value.
+uint32_t decodeAt(const std::string& text, size_t& i) { return detail::utf8Next(text, i); }
 
 // Byte offset of the character at 0-based index `index` (or the end).
 size_t byteOffset(const std::string& text, size_t index) {

@@ -10,7 +10,8 @@ std::string ccIniLastString(const std::string& line) { return ccLastStringToSub(
 
 std::string ccReadIniLine(const std::string& path, const std::string& key) {
   std::string wanted = platform::toUpper(key);
-  auto stream = platform::openFileStream(path, platform::OpenMode::Read);
+  // The settings files are UTF-8 text.
+  auto stream = platform::openFileStream(path, platform::OpenMode::Read, platform::TextCodec::Utf8);
   if (!stream) return std::string();
   while (!stream->eof()) {
     std::string line = stream->readLine();
@@ -23,9 +24,10 @@ int ccWriteIniLine(const std::string& sourcePath, const std::string& destPath,
                    const std::string& key, const std::string& value) {
   std::string wanted = platform::toUpper(key);
   // The source is only read; the destination is replaced whole or not at all.
-  auto source = platform::openFileStream(sourcePath, platform::OpenMode::Read);
+  auto source =
+      platform::openFileStream(sourcePath, platform::OpenMode::Read, platform::TextCodec::Utf8);
   if (!source) return 0;
-  auto dest = platform::AtomicFileStream::open(destPath);
+  auto dest = platform::AtomicFileStream::open(destPath, platform::TextCodec::Utf8);
   if (!dest) return 0;
   while (!source->eof()) {
     std::string line = source->readLine();

@@ -8,6 +8,7 @@
 
 std::string ccIniFirstString(const std::string& line);
 std::string ccIniLastString(const std::string& line);
+// Text files of KEY=value lines are read and written as UTF-8.
 // The value of the first line whose key matches (keys compared upper-cased);
 // "" when there is none or the file cannot be read.
 std::string ccReadIniLine(const std::string& path, const std::string& key);

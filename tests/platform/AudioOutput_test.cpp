@@ -97,16 +97,20 @@ TEST(AudioOutput, PlaysThroughOpenAlIntoAWaveFile) {
       [&](std::string& say) {
         setenv("ALSOFT_CONF", conf.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
+        // Loaded, and its channel made, while the driver is still "None".
+        const auto centre = loadSoundFromMemory(testsupport::makeWav16(1, 22050, testsupport::tone(440, 0.5, 22050, 1)));
+        const ChannelPtr channel = allocChannel();
         if (!setAudioDriver("openal")) {
           say = audioDriverError();
           return 2;
         }
         if (audioDriver() != "OpenAL") return 3;
-        // A centred 440 Hz tone, a pause, then a 660 Hz tone panned hard left.
-        const auto centre = loadSoundFromMemory(testsupport::makeWav16(1, 22050, testsupport::tone(440, 0.5, 22050, 1)));
+        // A centred 440 Hz tone, a pause, a 660 Hz tone panned hard left, a
+        // pause, and an 880 Hz tone whose channel is let go at once.
         const auto left = loadSoundFromMemory(testsupport::makeWav16(1, 22050, testsupport::tone(660, 0.3, 22050, 1)));
-        if (!centre || !left) return 4;
-        const ChannelPtr channel = playSound(centre);
+        const auto forgotten = loadSoundFromMemory(testsupport::makeWav16(1, 22050, testsupport::tone(880, 0.2, 22050, 1)));
+        if (!centre || !left || !forgotten) return 4;
+        playSound(centre, channel);
         if (!channel->playing()) return 5;
         if (!playsOut(channel)) return 6;
         delay(200);
@@ -118,6 +122,9 @@ TEST(AudioOutput, PlaysThroughOpenAlIntoAWaveFile) {
         if (!playsOut(panned)) return 9;
         panned->setPaused(false);  // played out: stays finished
         if (panned->playing()) return 10;
+        delay(200);
+        playSound(forgotten);
+        delay(400);
         delay(100);
         shutdownAudio();
         return audioDriver() == "None" ? 0 : 11;
@@ -133,7 +140,7 @@ TEST(AudioOutput, PlaysThroughOpenAlIntoAWaveFile) {
   ASSERT_EQ(wav.channels, 2);
   ASSERT_EQ(wav.rate, 44100);
   const auto regions = loudRegions(wav.samples, 2000, 441);
-  ASSERT_EQ(regions.size(), 2u) << "expected the two tones, found " << regions.size() << " loud stretches";
+  ASSERT_EQ(regions.size(), 3u) << "expected the three tones, found " << regions.size() << " loud stretches";
 
   const Region& a = regions[0];
   EXPECT_NEAR((a.last - a.first + 1) / 44100.0, 0.5, 0.03);
@@ -147,6 +154,10 @@ TEST(AudioOutput, PlaysThroughOpenAlIntoAWaveFile) {
   EXPECT_NEAR((b.last - b.first + 1) / 44100.0, 0.3, 0.03);
   EXPECT_NEAR(crossings(wav.samples, b, 0), 396, 25);
   EXPECT_GT(rms(wav.samples, b, 0), 4 * rms(wav.samples, b, 1)) << "pan -1 should sound on the left";
+
+  const Region& c = regions[2];
+  EXPECT_NEAR((c.last - c.first + 1) / 44100.0, 0.2, 0.03) << "a released channel plays to its end";
+  EXPECT_NEAR(crossings(wav.samples, c, 1), 352, 25);
 }
 
 TEST(AudioOutput, WithoutAnAudioDeviceTheDriverIsNone) {

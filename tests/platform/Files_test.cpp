@@ -106,6 +106,20 @@ TEST(Files, RecursiveDeleteDoesNotFollowLinks) {
   EXPECT_EQ(slurp(dir.file("keep/precious")), "x");
 }
 
+TEST(Files, SetFileModeRefusesLinks) {
+  TempDir dir;
+  put(dir.file("f"), "x");
+  EXPECT_TRUE(setFileMode(dir.file("f"), 0640));
+  EXPECT_EQ(modeOf(dir.file("f")), 0640u);
+  ASSERT_TRUE(createDir(dir.file("d")));
+  EXPECT_TRUE(setFileMode(dir.file("d/"), 0750));
+  EXPECT_EQ(modeOf(dir.file("d")), 0750u);
+  ASSERT_EQ(::symlink(dir.file("f").c_str(), dir.file("link").c_str()), 0);
+  EXPECT_FALSE(setFileMode(dir.file("link"), 0666));
+  EXPECT_EQ(modeOf(dir.file("f")), 0640u);
+  EXPECT_FALSE(setFileMode(dir.file("none"), 0644));
+}
+
 TEST(Files, CopyRenameAndRead) {
   TempDir dir;
   std::string big(200000, '\0');

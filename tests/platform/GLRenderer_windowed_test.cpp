@@ -14,6 +14,11 @@
 
 using namespace platform;
 
+// In sanitizer builds: the D-Bus and OpenGL driver libraries that SDL loads
+// keep allocations past their unloading, which the leak checker cannot tell
+// from ours. Leaks of our own code are checked by the unit tests.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 struct Rgb {
@@ -44,6 +49,9 @@ class GLWindowTest : public ::testing::Test {
     cls();
   }
   void TearDown() override { closeGraphics(); }
+  // The window and context are kept from test to test (init again reuses
+  // them) and go at the end.
+  static void TearDownTestSuite() { shutdown(); }
 
   static constexpr Rgb kBack{20, 40, 60};
 };
@@ -219,14 +227,32 @@ TEST_F(GLWindowTest, ImagesStayDrawableAcrossFullScreenAndBack) {
   }
 }
 
-// Pumps until an event of `id` comes (or half a second passes).
-bool waitFor(EventId id, Event& found) {
+TEST_F(GLWindowTest, TexturesOutliveTheContextSafely) {
+  auto kept = solidImage(4, 4, argb(255, 0, 200, 100));
+  auto dropped = solidImage(4, 4, argb(255, 200, 0, 100));
+  setBlend(Blend::Solid);
+  drawImage(*kept, 10, 10);
+  drawImage(*dropped, 20, 10);
+  flip(0);
+  // The context goes first; releasing a texture afterwards must not call GL.
+  shutdown();
+  dropped.reset();
+  // A new context makes the kept image's texture again.
+  init(Backend::Sdl);
+  ASSERT_TRUE(openGraphics(800, 600, 0, 60));
+  setBlend(Blend::Solid);
+  drawImage(*kept, 30, 10);
+  const Pixmap p = grabPixmap(30, 10, 4, 4);
+  EXPECT_TRUE(near(p, 1, 1, {0, 200, 100}, 0));
+}
+
+// Pumps until a pointer movement to (x, y) comes (or half a second passes).
+bool waitForMove(int x, int y) {
   for (int i = 0; i < 50; ++i) {
     pollSystem();
     Event e;
     while (pollEvent(e))
-      if (e.id == id) found = e;
-    if (found.id == id) return true;
+      if (e.id == EventId::MouseMove && e.x == x && e.y == y) return true;
     SDL_Delay(10);
   }
   return false;
@@ -252,19 +278,13 @@ TEST_F(GLWindowTest, PointerMapsThroughTheLetterboxInFullScreen) {
   motion.motion.x = int(left + 100.5 * scale);
   motion.motion.y = int(top + 50.5 * scale);
   SDL_PushEvent(&motion);
-  Event moved;
-  ASSERT_TRUE(waitFor(EventId::MouseMove, moved));
-  EXPECT_EQ(moved.x, 100);
-  EXPECT_EQ(moved.y, 50);
+  EXPECT_TRUE(waitForMove(100, 50));
 
   // Placing the pointer goes the other way and reads back the same. (A
   // point near the top-left: a bare X server without a window manager
   // leaves the window where it was, and the pointer must stay on screen.)
   movePointer(120, 70);
-  moved = Event{};
-  ASSERT_TRUE(waitFor(EventId::MouseMove, moved));
-  EXPECT_EQ(moved.x, 120);
-  EXPECT_EQ(moved.y, 70);
+  EXPECT_TRUE(waitForMove(120, 70));
 }
 
 TEST_F(GLWindowTest, WindowQueriesFollowTheBottomLeftConvention) {
@@ -274,8 +294,7 @@ TEST_F(GLWindowTest, WindowQueriesFollowTheBottomLeftConvention) {
   ASSERT_TRUE(windowOrigin(handle, x, y));
   ASSERT_TRUE(desktopSize(dw, dh));
   movePointer(30, 40);
-  Event moved;
-  ASSERT_TRUE(waitFor(EventId::MouseMove, moved));
+  ASSERT_TRUE(waitForMove(30, 40));
   int cx = 0, cy = 0;
   cursorPosition(cx, cy);
   // The game's arithmetic turns them back into the picture point.
