@@ -1,0 +1,89 @@
+#include "startup/pakfile/TPakItem.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Files.h"
+#include "platform/ImageCodec.h"
+#include "platform/Platform.h"
+
+namespace {
+
+class TPakItemTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::init(platform::Backend::Headless); }
+  void TearDown() override { platform::shutdown(); }
+
+  static std::shared_ptr<TPakItem> item(std::vector<uint8_t> bytes, int kind = 0) {
+    return std::make_shared<TPakItem>("thing.bin", kind, std::move(bytes));
+  }
+  static std::vector<uint8_t> fontBytes() {
+    auto bytes = platform::readFile("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
+    return bytes ? *bytes : std::vector<uint8_t>();
+  }
+  static std::vector<uint8_t> pngBytes() {
+    platform::Pixmap p(3, 2, platform::argb(255, 10, 20, 30));
+    return platform::encodePng(p);
+  }
+};
+
+TEST_F(TPakItemTest, BinaryBankAndStreamShareTheItemsBytes) {
+  auto it = item({1, 2, 3});
+  EXPECT_EQ(&it->GetBinary(), &it->GetBinary());
+  it->GetBank()[0] = 9;
+  EXPECT_EQ(it->GetBinary()[0], 9);
+
+  auto stream = it->GetStream();
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(stream->pos(), 0);
+  EXPECT_EQ(stream->readByte(), 9);
+  stream->writeByte(7);
+  EXPECT_EQ(it->Data, (std::vector<uint8_t>{9, 7, 3}));
+  stream->seek(0);
+  EXPECT_EQ(stream->readShort(), 9 + 7 * 256);  // little-endian
+  EXPECT_EQ(it->ToString(), "thing.bin");
+}
+
+TEST_F(TPakItemTest, StringIsBytesTextIsDecoded) {
+  EXPECT_EQ(item({0xC3, 0xA9})->GetString(), "\u00C3\u00A9");
+  EXPECT_EQ(item({0xEF, 0xBB, 0xBF, 0xC3, 0xA9})->GetText(), "\u00E9");
+  EXPECT_EQ(item({'h', 'i'})->GetText(), "hi");
+  EXPECT_EQ(item({})->GetText(), "");
+  EXPECT_EQ(item({})->GetString(), "");
+}
+
+TEST_F(TPakItemTest, ConvertersGoByTheBytesNotTheKind) {
+  auto font = item(fontBytes(), pakImage);
+  ASSERT_FALSE(font->Data.empty()) << "Carlito is missing (fonts-crosextra-carlito)";
+  auto picture = item(pngBytes(), pakFont);
+
+  EXPECT_EQ(font->GetImage(-1), nullptr);
+  EXPECT_FALSE(font->GetPixmap().has_value());
+  EXPECT_NE(font->GetImageFont(20, 4), nullptr);
+  EXPECT_EQ(font->GetImageFont(0, 4), nullptr);
+
+  EXPECT_EQ(picture->GetImageFont(20, 4), nullptr);
+  auto image = picture->GetImage(-1);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->width(), 3);
+  EXPECT_EQ(image->height(), 2);
+  auto pixmap = picture->GetPixmap();
+  ASSERT_TRUE(pixmap.has_value());
+  EXPECT_EQ(pixmap->read(0, 0), platform::argb(255, 10, 20, 30));
+
+  EXPECT_EQ(picture->GetSound(0), nullptr);
+  EXPECT_EQ(item({})->GetImage(-1), nullptr);
+  EXPECT_EQ(item({})->GetImageFont(20, 4), nullptr);
+}
+
+TEST_F(TPakItemTest, AnimImageCutsCells) {
+  platform::Pixmap strip(8, 4, platform::argb(255, 1, 2, 3));
+  auto it = item(platform::encodePng(strip));
+  auto anim = it->GetAnimImage(4, 4, 0, 2, -1);
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(anim->frameCount(), 2);
+  EXPECT_EQ(anim->width(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "Style.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace datatool::style {
+
+Look primary() {
+  return {hex(0xFFC65C), hex(0xF0882C), hex(0xB5561A), hex(0x7A3510), kCream};
+}
+Look secondary() {
+  return {hex(0x5CC8BE), hex(0x2A9690), hex(0x1C6763), hex(0x124A48), kCream};
+}
+Look go() {
+  return {hex(0x8EE07A), hex(0x3FAE47), hex(0x2A7A30), hex(0x1B5220), kCream};
+}
+Look quiet() {
+  return {hex(0x3A4470, 0.9f), hex(0x262E52, 0.9f), hex(0x161B33, 0.9f), hex(0x0E1226),
+          hex(0xE8E4F2)};
+}
+Look disabled() {
+  return {hex(0xB9B6B0), hex(0x8E8B86), hex(0x66635F), hex(0x4A4845), hex(0xE6E3DE)};
+}
+Look hovered(const Look& l) {
+  Look h = l;
+  h.top = lighter(l.top, 0.35f);
+  h.bottom = lighter(l.bottom, 0.28f);
+  h.lip = lighter(l.lip, 0.15f);
+  h.label = hex(0xFFFFFF);
+  return h;
+}
+
+Fonts fonts(const Sources& src) { return {src.fontTitle, src.fontBold, src.fontRegular}; }
+
+const TileLook& creamTile() {
+  static const TileLook look{hex(0xFFFBEF), hex(0xF6DFB3), hex(0xD3A160), hex(0x8E5F2C), kInk};
+  return look;
+}
+const TileLook& mintTile() {
+  static const TileLook look{hex(0xF3FFF1), hex(0xCBEEC4), hex(0x86BE80), hex(0x3F7A3B),
+                             hex(0x17331A)};
+  return look;
+}
+
+platform::Pixmap tile(const Fonts& fonts, const TileLook& look, const std::string& text,
+                      int size) {
+  const int S = size;
+  const float k = S / 50.0f;
+  Canvas c(S, S);
+  const float lip = 4 * k;
+  const float r = 9 * k;
+  Shape whole = roundRect(1, 1, S - 2, S - 2, r);
+  Shape face = roundRect(1, 1, S - 2, S - 2 - lip, r);
+  c.fill(Mask::of(S, S, grow(whole, 0.8f)), solid(withAlpha(look.edge, 0.85f)));
+  c.fill(whole, solid(look.lip));
+  Mask faceM = Mask::of(S, S, face);
+  c.fill(faceM, vertical(1, S - lip, {look.top, look.bottom}));
+  // A soft highlight along the top and a faint inner shade at the sides.
+  c.fill(faceM.minus(Mask::of(S, S, translate(face, 0, 2.0f))), solid(hex(0xFFFFFF, 0.8f)));
+  c.fill(faceM.minus(Mask::of(S, S, grow(face, -3.0f * k)).blurred(2.0f * k)),
+         solid(withAlpha(look.lip, 0.25f)));
+  if (!text.empty()) {
+    bool two = text.size() > 1;
+    auto f = font(fonts.title, int(std::lround((two ? 25 : 30) * k)));
+    Mask ink = c.textCentred(*f, text, S / 2.0f, (S - lip) / 2.0f + 0.5f, two ? -1.0f : 0.0f);
+    // A light emboss under the letter makes it sit in the tile.
+    c.fill(ink.shifted(0, 1), solid(hex(0xFFFFFF, 0.7f)));
+    c.fill(ink, solid(look.ink));
+  }
+  return c.pixmap();
+}
+
+void shadowUnder(Canvas& c, const Mask& m, int dx, int dy, float sigma, float alpha) {
+  c.fill(m.shifted(dx, dy).blurred(sigma), solid(withAlpha(kShadow, alpha)));
+}
+
+void buttonBody(Canvas& c, float x, float y, float w, float h, float radius, const Look& look,
+                bool hover, float lip) {
+  int W = c.width(), H = c.height();
+  Shape whole = roundRect(x, y, w, h, radius);
+  Shape body = roundRect(x, y, w, h - lip, radius);
+  Mask wholeM = Mask::of(W, H, whole);
+  if (hover) {
+    // A soft light rim, then a crisp bright edge.
+    Mask glow = Mask::of(W, H, grow(whole, 2.5f)).blurred(1.6f);
+    c.fill(glow, solid(hex(0xFFF4C8, 0.95f)));
+  }
+  c.fill(Mask::of(W, H, grow(whole, 1.0f)), solid(withAlpha(look.edge, look.edge.a * 0.9f)));
+  c.fill(wholeM, solid(look.lip));
+  Mask bodyM = Mask::of(W, H, body);
+  c.fill(bodyM, vertical(y, y + h - lip, {look.top, look.bottom}));
+  // Gloss on the upper half and a fine light line along the top edge.
+  Mask upper = Mask::of(W, H, intersect(grow(body, -2.0f), [=](float, float py) {
+    return py - (y + (h - lip) * 0.52f);
+  }));
+  c.fill(upper.blurred(0.6f), vertical(y, y + (h - lip) * 0.55f,
+                                       {hex(0xFFFFFF, 0.38f), hex(0xFFFFFF, 0.06f)}));
+  Mask topLine = bodyM.minus(Mask::of(W, H, translate(body, 0, 1.5f)));
+  c.fill(topLine, solid(hex(0xFFFFFF, hover ? 0.7f : 0.5f)));
+  if (hover) c.fill(Mask::of(W, H, outline(whole, 1.4f)), solid(hex(0xFFF8DA, 0.85f)));
+}
+
+void outlinedText(Canvas& c, const Mask& text, const Paint& fill, Color edge, float edgeWidth,
+                  float shadowAlpha, int shadowDrop) {
+  Mask rim = edgeWidth > 0 ? text.dilated(edgeWidth) : text;
+  if (shadowAlpha > 0) shadowUnder(c, rim, 0, shadowDrop, 1.5f, shadowAlpha);
+  if (edgeWidth > 0) c.fill(rim, solid(edge));
+  c.fill(text, fill);
+}
+
+void panel(Canvas& c, float x, float y, float w, float h, float radius, float opacity,
+           Color rim) {
+  int W = c.width(), H = c.height();
+  Shape s = roundRect(x, y, w, h, radius);
+  c.fill(Mask::of(W, H, s),
+         vertical(y, y + h, {hex(0x2F3A64, opacity), hex(0x222A4B, opacity),
+                             hex(0x1A2140, opacity)}));
+  // Light from above: a faint sheen on the upper edge, a darker foot.
+  Mask inner = Mask::of(W, H, grow(s, -3.0f));
+  Mask sheen = inner.minus(Mask::of(W, H, translate(grow(s, -3.0f), 0, 10.0f))).blurred(3.0f);
+  c.fill(sheen.times(inner), solid(hex(0xFFFFFF, 0.08f)));
+  c.fill(Mask::of(W, H, outline(s, 2.2f)), solid(withAlpha(rim, 0.75f)));
+  c.fill(Mask::of(W, H, outline(grow(s, -4.0f), 1.0f)), solid(hex(0xFFFFFF, 0.10f)));
+}
+
+void drawRotated(Canvas& c, const platform::Pixmap& pm, float cx, float cy, float degrees,
+                 float scale, float opacity) {
+  float a = float(degrees * 3.14159265358979 / 180.0);
+  float cs = std::cos(a), sn = std::sin(a);
+  float hw = pm.width() * scale / 2, hh = pm.height() * scale / 2;
+  float ex = std::fabs(hw * cs) + std::fabs(hh * sn), ey = std::fabs(hw * sn) + std::fabs(hh * cs);
+  int x0 = int(std::floor(cx - ex)) - 1, y0 = int(std::floor(cy - ey)) - 1;
+  int w = int(std::ceil(2 * ex)) + 3, h = int(std::ceil(2 * ey)) + 3;
+  platform::Pixmap out(w, h, 0);
+  auto sample = [&](float u, float v, int ch) {
+    // Premultiplied bilinear read; outside is transparent.
+    int i = int(std::floor(u)), j = int(std::floor(v));
+    float fu = u - i, fv = v - j, sum = 0;
+    for (int dj = 0; dj < 2; ++dj) {
+      for (int di = 0; di < 2; ++di) {
+        uint32_t p = pm.read(i + di, j + dj);
+        if (i + di < 0 || j + dj < 0) p = 0;
+        float wgt = (di ? fu : 1 - fu) * (dj ? fv : 1 - fv);
+        float al = platform::argbA(p) / 255.0f;
+        float v2 = ch == 3 ? al : (ch == 0 ? platform::argbR(p) : ch == 1 ? platform::argbG(p)
+                                                                           : platform::argbB(p)) /
+                                      255.0f * al;
+        sum += v2 * wgt;
+      }
+    }
+    return sum;
+  };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float dx = x0 + x + 0.5f - cx, dy = y0 + y + 0.5f - cy;
+      // Back into the picture's own coordinates.
+      float u = (dx * cs + dy * sn) / scale + pm.width() / 2.0f - 0.5f;
+      float v = (-dx * sn + dy * cs) / scale + pm.height() / 2.0f - 0.5f;
+      if (u < -1 || v < -1 || u > pm.width() || v > pm.height()) continue;
+      float al = sample(u, v, 3);
+      if (al <= 0.002f) continue;
+      auto ch = [&](int k) { return int(std::lround(std::clamp(sample(u, v, k) / al, 0.0f, 1.0f) * 255)); };
+      out.write(x, y, platform::argb(int(std::lround(al * 255)), ch(0), ch(1), ch(2)));
+    }
+  }
+  c.draw(out, x0, y0, opacity);
+}
+
+std::vector<std::string> wrap(const platform::ImageFont& f, const std::string& text,
+                              float width) {
+  std::vector<std::string> lines;
+  std::stringstream paragraphs(text);
+  std::string paragraph;
+  while (std::getline(paragraphs, paragraph, '\n')) {
+    std::stringstream words(paragraph);
+    std::string word, line;
+    while (words >> word) {
+      std::string attempt = line.empty() ? word : line + " " + word;
+      if (!line.empty() && measure(f, attempt).advance > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = attempt;
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace datatool::style

@@ -1,0 +1,209 @@
+// The help screen and the tutorial pages: panels with the instructions
+// painted in, and curved arrows to what they explain. Tutorial pages are
+// transparent outside their panels, and the pages shown during play keep
+// the board, the word box and Submit clear.
+#include <array>
+#include <cmath>
+
+#include "Style.h"
+
+namespace datatool {
+
+using namespace style;
+
+namespace {
+
+struct Point {
+  float x, y;
+};
+
+// A curved arrow from `from` to `to`, bending through `via`.
+void arrow(Canvas& c, Point from, Point via, Point to) {
+  int W = c.width(), H = c.height();
+  auto at = [&](float t) {
+    float u = 1 - t;
+    return Point{u * u * from.x + 2 * u * t * via.x + t * t * to.x,
+                 u * u * from.y + 2 * u * t * via.y + t * t * to.y};
+  };
+  // The shaft stops short of the tip; the head points along the curve.
+  Point end = at(0.9f);
+  float dx = to.x - end.x, dy = to.y - end.y, len = std::hypot(dx, dy);
+  dx /= len, dy /= len;
+  Point base{to.x - dx * 16, to.y - dy * 16};
+  Shape body = [](float, float) { return 1e9f; };
+  Point prev = from;
+  for (int i = 1; i <= 24; ++i) {
+    float t = 0.9f * i / 24.0f;
+    Point p = at(t);
+    body = unite(body, capsule(prev.x, prev.y, p.x, p.y, 3.2f));
+    prev = p;
+  }
+  body = unite(body, capsule(prev.x, prev.y, base.x, base.y, 3.2f));
+  Shape head = polygon({{to.x, to.y},
+                        {base.x - dy * 11, base.y + dx * 11},
+                        {base.x + dy * 11, base.y - dx * 11}});
+  Shape all = unite(body, head);
+  // Only the arrow's neighbourhood is evaluated.
+  float x0 = std::min({from.x, via.x, to.x}) - 20, x1 = std::max({from.x, via.x, to.x}) + 20;
+  float y0 = std::min({from.y, via.y, to.y}) - 20, y1 = std::max({from.y, via.y, to.y}) + 20;
+  Shape boxed = [=](float x, float y) {
+    if (x < x0 || x > x1 || y < y0 || y > y1) return 100.0f;
+    return all(x, y);
+  };
+  Mask m = Mask::of(W, H, boxed);
+  Mask rim = Mask::of(W, H, grow(boxed, 2.0f));
+  shadowUnder(c, rim, 0, 3, 2, 0.4f);
+  c.fill(rim, solid(hex(0x4A1F06)));
+  c.fill(m, solid(hex(0xFFC65C)));
+}
+
+struct Text {
+  std::string heading;
+  std::string body;
+};
+
+// Headed paragraphs in a column; answers the y below the last one.
+float column(Canvas& c, const Fonts& fonts, float x, float y, float width,
+             const std::vector<Text>& texts, int bodySize = 18) {
+  auto head = font(fonts.bold, bodySize + 3);
+  auto body = font(fonts.regular, bodySize);
+  for (const Text& t : texts) {
+    if (!t.heading.empty()) {
+      Mask m = c.textMask(*head, t.heading, x, y, 0.3f);
+      outlinedText(c, m, solid(hex(0xFFCB6B)), hex(0x1A1208, 0.8f), 1.0f, 0.3f, 1);
+      y += bodySize + 8;
+    }
+    for (const std::string& line : wrap(*body, t.body, width)) {
+      Mask m = c.textMask(*body, line, x, y);
+      outlinedText(c, m, solid(hex(0xFFF8EC)), hex(0x000000, 0.0f), 0, 0.35f, 1);
+      y += bodySize + 4;
+    }
+    y += 12;
+  }
+  return y;
+}
+
+void heading(Canvas& c, const Fonts& fonts, const std::string& text, float cx, float cy,
+             int size) {
+  auto f = font(fonts.title, size);
+  Mask m = c.textCentred(*f, text, cx, cy, 0.4f);
+  TextBox b = measure(*f, text, 0.4f);
+  float top = cy - (b.y1 - b.y0) / 2, bottom = cy + (b.y1 - b.y0) / 2;
+  Mask rim = m.dilated(2.2f);
+  shadowUnder(c, rim, 0, 2, 1.5f, 0.45f);
+  c.fill(rim, solid(hex(0x4A1F06)));
+  c.fill(m, vertical(top, bottom, {hex(0xFFFDF0), hex(0xFFC65C)}));
+}
+
+// A tutorial page: one panel with a heading and text, transparent around.
+struct Page {
+  float x, y, w, h;
+  std::string title;
+  std::vector<Text> texts;
+  std::vector<std::array<Point, 3>> arrows;
+};
+
+platform::Pixmap tutorialPage(const Fonts& fonts, const Page& p) {
+  Canvas c(800, 600);
+  shadowUnder(c, Mask::of(800, 600, roundRect(p.x, p.y, p.w, p.h, 20)), 0, 5, 6, 0.45f);
+  panel(c, p.x, p.y, p.w, p.h, 20, 0.95f);
+  heading(c, fonts, p.title, p.x + p.w / 2, p.y + 30, 24);
+  column(c, fonts, p.x + 18, p.y + 56, p.w - 36, p.texts, 17);
+  for (const auto& a : p.arrows) arrow(c, a[0], a[1], a[2]);
+  return c.pixmap();
+}
+
+platform::Pixmap helpScreen(const Fonts& fonts) {
+  const int W = 720, H = 470;
+  Canvas c(W, H);
+  panel(c, 1, 1, W - 2, H - 2, 26, 0.93f);
+  heading(c, fonts, "How to play", W / 2.0f, 36, 32);
+  // A small row of tiles under the heading: a word being built.
+  const char* word = "WORD";
+  for (int i = 0; i < 4; ++i) {
+    platform::Pixmap t = tile(fonts, creamTile(), std::string(1, word[i]), 30);
+    c.draw(t, 38 + 34 * i, 20);
+    c.draw(tile(fonts, mintTile(), std::string(1, "PLAY"[i]), 30), W - 38 - 30 - 34 * (3 - i), 20);
+  }
+  column(c, fonts, 36, 76, 310,
+         {{"The hidden phrase",
+           "Every round hides a phrase behind blank tiles. Uncover it letter by letter, and "
+           "guess it as soon as you know it."},
+          {"Build words",
+           "On the large board, drag across touching letters (diagonals count) to make a word "
+           "of three or more letters. On the small board, pick letters in any order. Click "
+           "the last letter again, or press Submit, to play the word."},
+          {"Uncover letters",
+           "Each word uncovers its first letter wherever it stands in the phrase. Letters you "
+           "have used light up in the row above the board."}});
+  column(c, fonts, 378, 76, 310,
+         {{"Twenty tries",
+           "A word, a Shuffle, a Hint and a wrong guess each cost a try. The last try is kept "
+           "for a guess of the whole phrase."},
+          {"Guess the phrase",
+           "Press Guess and type the phrase whenever you like. Every try left when you solve "
+           "it earns 350 bonus points."},
+          {"Scoring",
+           "Longer words score more, and so do rare letters: a silver star adds a little, a "
+           "gold star more."}});
+  return c.pixmap();
+}
+
+}  // namespace
+
+void makeTutorials(Output& out, const Sources& src) {
+  Fonts fonts = style::fonts(src);
+  const std::string g = "data/graphics/";
+  out.writePicture(g + "helpscreen.png", helpScreen(fonts));
+
+  // Tutorial 0: welcome; its Close button is centred on x 400, top 238.
+  out.writePicture(g + "tutorial01.png",
+                   tutorialPage(fonts, {170, 58, 460, 236, "Welcome to Quillmark!",
+                                        {{"", "A phrase is hidden behind the blank tiles at "
+                                              "the top. Build words on the board: each word "
+                                              "uncovers its first letter wherever it stands in "
+                                              "the phrase. You have 20 tries to find it."}},
+                                        {}}));
+  // Tutorial 1: beside the board (which spans x 219 .. 583).
+  out.writePicture(g + "tutorial11.png",
+                   tutorialPage(fonts, {12, 250, 190, 188, "Build a word",
+                                        {{"", "Drag across touching letters to build a "
+                                              "word. Diagonals count too."}},
+                                        {{Point{150, 425}, Point{200, 470}, Point{236, 430}}}}));
+  // Tutorial 2: to the right, pointing at Submit (514, 136).
+  out.writePicture(g + "tutorial21.png",
+                   tutorialPage(fonts, {600, 170, 188, 196, "Play it!",
+                                        {{"", "Press Submit, or click the last letter "
+                                              "again, to play your word."}},
+                                        {{Point{640, 174}, Point{600, 136}, Point{548, 136}}}}));
+  // Tutorial 3: to the left, pointing at the phrase and the alphabet row.
+  out.writePicture(g + "tutorial31.png",
+                   tutorialPage(fonts, {12, 236, 190, 236, "Letters appear",
+                                        {{"", "The first letter of your word now shows in "
+                                              "the hidden phrase. Letters you have used "
+                                              "light up in the row above the board."}},
+                                        {{Point{70, 240}, Point{120, 110}, Point{290, 66}},
+                                         {Point{150, 240}, Point{160, 196}, Point{180, 191}}}}));
+  // Tutorial 4: the game waits; Next and Close sit centred on x 400, top 255.
+  out.writePicture(g + "tutorial41.png",
+                   tutorialPage(fonts, {150, 100, 500, 200, "Twenty tries",
+                                        {{"", "Every round gives you 20 tries. A word costs "
+                                              "one, and so do Shuffle (new letters on the "
+                                              "board) and Hint (a letter of the phrase)."}},
+                                        {{Point{610, 104}, Point{640, 52}, Point{716, 48}},
+                                         {Point{640, 130}, Point{690, 110}, Point{716, 80}}}}));
+  out.writePicture(g + "tutorial42.png",
+                   tutorialPage(fonts, {150, 120, 500, 180, "Guess any time",
+                                        {{"", "Know the phrase? Press Guess and type it. "
+                                              "Every try you have left earns bonus points."}},
+                                        {{Point{330, 124}, Point{330, 84}, Point{346, 78}}}}));
+  // Tutorial 5: the small board (x 296 .. 504); Close centred on x 645, top 350.
+  out.writePicture(g + "tutorial51.png",
+                   tutorialPage(fonts, {522, 150, 246, 250, "The small board",
+                                        {{"", "Here you may pick letters in any order. "
+                                              "Click the last letter again to take it "
+                                              "back."}},
+                                        {{Point{530, 330}, Point{500, 360}, Point{476, 350}}}}));
+}
+
+}  // namespace datatool
