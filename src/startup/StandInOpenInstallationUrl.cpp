@@ -1,0 +1,3 @@
+#include "startup/PublisherCalls.h"
+
+int qcOpenInstallationUrl(int /*flag*/) { return 0; }
