@@ -1,3 +1,0 @@
-#include "startup/PublisherCalls.h"
-
-int qcOpenInstallationUrl(int /*flag*/) { return 0; }
