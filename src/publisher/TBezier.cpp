@@ -72,13 +72,25 @@ int TBezier::MovePoint(float& px, float& py) {
     const float dY = -3 * ay * u * u + 3 * by * u * (u - 2 * p) + 3 * cy * p * (2 * u - p) +
                      3 * dy * p * p;
     const float length = std::sqrt(dX * dX + dY * dY);
-    // Where the curve stands still (a start on its control point, a cusp)
-    // there is no pixel speed to aim at: the previous step carries on.
-    if (length > 0 && std::isfinite(length)) currSpeed = baseSpeed / length;
+    if (length > 0 && std::isfinite(length)) {
+      currSpeed = baseSpeed / length;
+    } else if (currSpeed == 0) {
+      // The curve stands still here (a start on its control point) and there
+      // is no step yet to carry on with: start at the curve's mean pace.
+      currSpeed = StillCurveSpeed();
+    }
+    // Otherwise (a cusp further on) the previous step carries on.
   }
   px = x;
   py = y;
   return 0;
+}
+
+float TBezier::StillCurveSpeed() const {
+  const float polygon = std::hypot(bx - ax, by - ay) + std::hypot(cx - bx, cy - by) +
+                        std::hypot(dx - cx, dy - cy);
+  // A curve of no length has no distance to cover: it ends with the next move.
+  return polygon > 0 ? baseSpeed / polygon : 1.0f;
 }
 
 int TBezier::Logic(float& px, float& py) { return MovePoint(px, py); }

@@ -3,7 +3,8 @@
 // parameter speed, or with speed correction at about a constant speed in
 // pixels per tick along the curve; it can run backwards and wrap around.
 // Callers read t, x and y directly and may write the control points after
-// Init. A move allocates nothing.
+// Init. A move allocates nothing. With correction, where the curve stands
+// still (zero derivative) the previous step carries on.
 #pragma once
 
 #include <cstddef>
@@ -46,4 +47,9 @@ class TBezier {
   // point, the right button the third; then DrawCurve.
   virtual int TestCurve(int x1, int y1, int x2, int y2);
   virtual int GetCurrentPoint(float& px, float& py);
+
+ protected:
+  // With correction, the parameter step where the derivative has no length
+  // and no step was taken yet: baseSpeed over the control polygon's length.
+  float StillCurveSpeed() const;
 };
