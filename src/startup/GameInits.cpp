@@ -14,7 +14,7 @@
 #include "platform/Image.h"
 #include "platform/System.h"
 #include "profiles/TWordHighScoreList.h"
-#include "startup/PublisherCalls.h"
+#include "publisher/TSplashScreen.h"
 #include "startup/LoadData.h"
 #include "startup/pakfile/TPakFileManager.h"
 #include "util/ccErrors.h"

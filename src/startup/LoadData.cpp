@@ -11,7 +11,7 @@
 #include "gui/TLoadingBar.h"
 #include "gui/TMousePointer.h"
 #include "platform/Image.h"
-#include "startup/PublisherCalls.h"
+#include "publisher/qcHelpers.h"
 #include "startup/GameInits.h"
 #include "startup/QVLoadingScreen.h"
 #include "startup/pakfile/TPakFileManager.h"

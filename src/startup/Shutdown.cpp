@@ -11,7 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "profiles/QVProfile.h"
-#include "startup/PublisherCalls.h"
+#include "publisher/qcWeb.h"
 #include "startup/ConfigFile.h"
 #include "util/ccErrors.h"
 

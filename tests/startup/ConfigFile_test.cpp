@@ -1,6 +1,7 @@
 // The config file: its nine keys, first start, reading back, and the
 // background's range.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -32,6 +33,12 @@ const char* const kDefaults =
 TEST_F(ConfigFileTest, AFirstStartWritesTheDefaults) {
   ConfigIniStart(home.path());
   EXPECT_EQ(testsupport::ReadText(Path()), kDefaults);
+  // The user's default permissions: not open to every account.
+  struct stat info {};
+  ASSERT_EQ(stat(Path().c_str(), &info), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
   EXPECT_EQ(ConfigIniLoaded, 1);
   EXPECT_EQ(CurrentBackground, 0);
   EXPECT_EQ(FirstRun, 1);
