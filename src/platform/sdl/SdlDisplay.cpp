@@ -64,6 +64,10 @@ class SdlDisplay : public Display {
     SDL_StartTextInput();
     renderer_->setVisible(true);
     setRenderer(renderer_.get());
+    // The drawing state may have set a viewport while no renderer listened.
+    int vx = 0, vy = 0, vw = 0, vh = 0;
+    getViewport(vx, vy, vw, vh);
+    renderer_->setViewport(vx, vy, vw, vh);
     return true;
   }
 
