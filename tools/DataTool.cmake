@@ -14,7 +14,10 @@ add_executable(quill_datatool ${datatool_srcs}
   ${PROJECT_SOURCE_DIR}/src/startup/pakfile/TPakFile.cpp
   ${PROJECT_SOURCE_DIR}/src/startup/pakfile/TPakItem.cpp)
 target_include_directories(quill_datatool PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(quill_datatool PRIVATE platform)
+find_package(Threads REQUIRED)
+target_link_libraries(quill_datatool PRIVATE platform Threads::Threads)
+# It runs in every build: kept quick in debug builds too.
+target_compile_options(quill_datatool PRIVATE -O2)
 set_target_properties(quill_datatool PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 

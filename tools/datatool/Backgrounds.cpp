@@ -2,6 +2,7 @@
 // the title backdrop and the play-mode backdrop. Calm gradients with a
 // subtle pattern, darker at the top where the white text of the play
 // screen stands.
+#include <algorithm>
 #include <cmath>
 
 #include "Style.h"
@@ -155,25 +156,78 @@ platform::Pixmap parchment() {
   return c.pixmap();
 }
 
-// Letter tiles scattered about the sides, far ones smaller and fainter.
-void scatterTiles(Canvas& c, const Fonts& fonts, uint64_t seed, int count, bool clearCentre) {
+struct Rect {
+  float x0, y0, x1, y1;
+  bool holds(float x, float y, float margin) const {
+    return x > x0 - margin && x < x1 + margin && y > y0 - margin && y < y1 + margin;
+  }
+};
+
+// A picture blurred, for the far tiles (premultiplied, channel by channel).
+platform::Pixmap blurredPicture(const platform::Pixmap& pm, float sigma) {
+  int w = pm.width(), h = pm.height(), pad = int(std::ceil(sigma * 3));
+  Mask ch[4] = {Mask(w + 2 * pad, h + 2 * pad), Mask(w + 2 * pad, h + 2 * pad),
+                Mask(w + 2 * pad, h + 2 * pad), Mask(w + 2 * pad, h + 2 * pad)};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = pm.read(x, y);
+      float a = platform::argbA(p) / 255.0f;
+      ch[0](x + pad, y + pad) = platform::argbR(p) / 255.0f * a;
+      ch[1](x + pad, y + pad) = platform::argbG(p) / 255.0f * a;
+      ch[2](x + pad, y + pad) = platform::argbB(p) / 255.0f * a;
+      ch[3](x + pad, y + pad) = a;
+    }
+  }
+  for (auto& m : ch) m = m.blurred(sigma);
+  platform::Pixmap out(w + 2 * pad, h + 2 * pad, 0);
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) {
+      float a = ch[3].at(x, y);
+      if (a < 0.002f) continue;
+      auto v = [&](int k) { return int(std::lround(std::clamp(ch[k].at(x, y) / a, 0.0f, 1.0f) * 255)); };
+      out.write(x, y, platform::argb(int(std::lround(a * 255)), v(0), v(1), v(2)));
+    }
+  }
+  return out;
+}
+
+// Letter tiles scattered where the screen has nothing to show: near ones
+// larger and sharp, far ones smaller, softer and fainter; never on top of
+// each other.
+void scatterTiles(Canvas& c, const Fonts& fonts, uint64_t seed, int count,
+                  const std::vector<Rect>& keepClear) {
   synth::Rng rng(seed);
-  const char* letters = "QUILLMARKWORDSPLAYABCEFGHNTY";
-  for (int i = 0; i < count; ++i) {
-    float x, y;
-    do {
-      x = float(rng.range(20, W - 20));
-      y = float(rng.range(20, H - 20));
-    } while (clearCentre && x > 190 && x < 610);
+  const char* letters = "QUILLMARKWORDSPLAYBCEFGHNTY";
+  struct Placed {
+    float x, y, scale, turn, depth;
+    std::string letter;
+  };
+  std::vector<Placed> placed;
+  for (int tries = 0; int(placed.size()) < count && tries < 4000; ++tries) {
+    float x = float(rng.range(30, W - 30)), y = float(rng.range(30, H - 30));
     float depth = float(rng.range(0.0, 1.0));
-    float scale = 0.6f + 0.7f * depth;
-    float turn = float(rng.range(-25, 25));
-    std::string letter(1, letters[rng.next() % 28]);
-    platform::Pixmap t = tile(fonts, creamTile(), letter, 50);
-    Canvas shade(W, H);
-    drawRotated(shade, t, x, y, turn, scale);
-    shadowUnder(c, shade.alphaMask(), 0, 4, 3, 0.25f + 0.25f * depth);
-    drawRotated(c, t, x, y, turn, scale, 0.3f + 0.55f * depth);
+    float scale = 0.55f + 0.65f * depth;
+    bool clear = true;
+    for (const Rect& r : keepClear) clear = clear && !r.holds(x, y, 30 * scale);
+    for (const Placed& p : placed) {
+      clear = clear && std::hypot(p.x - x, p.y - y) > 36 * (p.scale + scale) + 10;
+    }
+    if (!clear) continue;
+    placed.push_back({x, y, scale, float(rng.range(-24, 24)), depth,
+                      std::string(1, letters[rng.next() % 27])});
+  }
+  // Far tiles first; one shadow pass for all.
+  std::sort(placed.begin(), placed.end(),
+            [](const Placed& a, const Placed& b) { return a.depth < b.depth; });
+  Canvas shade(W, H);
+  for (const Placed& p : placed) {
+    drawRotated(shade, tile(fonts, creamTile(), p.letter, 50), p.x, p.y + 4, p.turn, p.scale);
+  }
+  c.fill(shade.alphaMask().blurred(3), solid(hex(0x000000, 0.3f)));
+  for (const Placed& p : placed) {
+    platform::Pixmap t = tile(fonts, creamTile(), p.letter, 50);
+    if (p.depth < 0.5f) t = blurredPicture(t, 1.6f * (1 - p.depth * 1.6f) + 0.4f);
+    drawRotated(c, t, p.x, p.y, p.turn, p.scale, 0.55f + 0.45f * p.depth);
   }
 }
 
@@ -182,7 +236,9 @@ platform::Pixmap title(const Fonts& fonts) {
   c.fill(full(), vertical(0, H, {hex(0x2A2152), hex(0x3B2C63), hex(0x2C4870), hex(0x1F5868)}));
   c.fill(Mask::of(W, H, ellipse(400, 110, 330, 120)).blurred(50), solid(hex(0xFFC46A, 0.28f)));
   finish(c, 0.03f);
-  scatterTiles(c, fonts, 34, 16, true);
+  // Clear of the logo, the button column and the version line.
+  scatterTiles(c, fonts, 34, 14,
+               {{120, 10, 680, 185}, {250, 185, 550, 600}, {680, 555, 800, 600}});
   // The centre column stays calm: a soft darker path behind the buttons.
   c.fill(Mask::of(W, H, roundRect(270, 190, 260, 420, 60)).blurred(30), solid(hex(0x000000, 0.12f)));
   return c.pixmap();
@@ -193,7 +249,8 @@ platform::Pixmap playScreen(const Fonts& fonts) {
   c.fill(full(), vertical(0, H, {hex(0x1C2F55), hex(0x22506E), hex(0x2D6F77)}));
   c.fill(Mask::of(W, H, ellipse(400, 90, 360, 110)).blurred(50), solid(hex(0xFFC46A, 0.22f)));
   finish(c, 0.035f);
-  scatterTiles(c, fonts, 35, 8, true);
+  // Only along the sides: the play-mode and free-mode screens fill the rest.
+  scatterTiles(c, fonts, 35, 7, {{62, 0, 738, 600}});
   return c.pixmap();
 }
 

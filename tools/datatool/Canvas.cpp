@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "Output.h"
 #include "platform/Text.h"
@@ -227,6 +228,8 @@ Mask Mask::scaled(float f) const {
 // --- fonts and text
 
 std::shared_ptr<platform::ImageFont> font(const std::string& path, int pixelSize) {
+  static std::mutex lock;
+  std::lock_guard<std::mutex> hold(lock);
   static std::map<std::pair<std::string, int>, std::shared_ptr<platform::ImageFont>> cache;
   auto& f = cache[{path, pixelSize}];
   if (!f) {

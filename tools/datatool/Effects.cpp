@@ -3,28 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "Particles.h"
 #include "Style.h"
 #include "Tool.h"
 
 namespace datatool {
 
 namespace {
-
-// One emitter, with the values a new emitter has (switched off).
-struct Emitter {
-  float EmitterDelay = 0, EmitterDuration = 10, EmissionRate = 1, EmissionEachFrame = 1;
-  float SpeedX = 0, SpeedY = 0, SpeedVarX = 0, SpeedVarY = 0;
-  float SizeVar = 0, LaunchSize = 1, Grow = 0, MinSize = 0, MaxSize = 1;
-  float Alpha = 1, AlphaVar = 0, AlphaChange = 0;
-  float RotationSpeed = 0, RotationVar = 0, RotationStart = 0;
-  float StartOffsetX = 0, StartOffsetY = 0, StartOffsetVarX = 0, StartOffsetVarY = 0;
-  float ColorChangeR = 0, ColorChangeG = 0, ColorChangeB = 0;
-  float LifeTime = 100;
-  int32_t RenderType = 3;  // 0 alpha, 1 additive, 2 multiply, 3 off
-  int32_t Image = 4;       // frame of particles.png
-  float ColorR = 255, ColorG = 255, ColorB = 255;
-  float GravityX = 0, GravityY = 0;
-};
 
 void putFloat(std::vector<uint8_t>& out, float f) {
   uint32_t u;
@@ -51,15 +36,21 @@ std::vector<uint8_t> record(const Emitter& e) {
   return r;
 }
 
-std::vector<uint8_t> effect(const Emitter& first, const Emitter& second) {
+std::vector<uint8_t> file(const std::vector<Emitter>& emitters) {
   std::vector<uint8_t> bytes;
-  Emitter off;
-  for (int i = 0; i < 10; ++i) {
-    auto r = record(i == 0 ? first : (i == 1 ? second : off));
+  for (const Emitter& e : emitters) {
+    auto r = record(e);
     bytes.insert(bytes.end(), r.begin(), r.end());
   }
   if (bytes.size() != 1360) fail("a particle effect must be 1,360 bytes");
   return bytes;
+}
+
+std::vector<Emitter> effect(const Emitter& first, const Emitter& second) {
+  std::vector<Emitter> all(10);
+  all[0] = first;
+  all[1] = second;
+  return all;
 }
 
 void colour(Emitter& e, float r, float g, float b) {
@@ -68,23 +59,28 @@ void colour(Emitter& e, float r, float g, float b) {
   e.ColorB = b;
 }
 
+// The game renders effects once a frame with its last tick's share as the
+// speed factor, about 0.3 to 0.5 at 60 frames a second, while counts and
+// lives are in frames: fades are set so a particle is nearly gone by the end
+// of its life at those factors, and sooner (never with a pop) at 1.
+
 // The trail of a flying letter: soft glows left behind the letter, shrinking
 // and fading, with a few sparkles among them.
-std::vector<uint8_t> trail(float r, float g, float b, float sr, float sg, float sb) {
+std::vector<Emitter> trail(float r, float g, float b, float sr, float sg, float sb) {
   Emitter glow;
   glow.EmitterDuration = 30;
   glow.EmissionRate = 0;  // one particle per frame
   glow.EmissionEachFrame = 1;
   glow.SpeedVarX = 0.6f;
   glow.SpeedVarY = 0.6f;
-  glow.LaunchSize = 0.25f;
+  glow.LaunchSize = 0.3f;
   glow.SizeVar = 0.05f;
-  glow.Grow = -0.004f;
-  glow.MinSize = 0.02f;
+  glow.Grow = -0.012f;
+  glow.MinSize = 0.04f;
   glow.MaxSize = 0.4f;
   glow.Alpha = 0.9f;
   glow.AlphaVar = 0.1f;
-  glow.AlphaChange = -0.03f;
+  glow.AlphaChange = -0.075f;
   glow.RotationVar = 3;
   glow.StartOffsetVarX = 3;
   glow.StartOffsetVarY = 3;
@@ -96,15 +92,17 @@ std::vector<uint8_t> trail(float r, float g, float b, float sr, float sg, float 
   Emitter sparkle;
   sparkle.EmitterDuration = 30;
   sparkle.EmissionRate = 0;
-  sparkle.EmissionEachFrame = 3;
-  sparkle.LaunchSize = 0.15f;
-  sparkle.SizeVar = 0.04f;
-  sparkle.SpeedVarX = 0.3f;
-  sparkle.SpeedVarY = 0.3f;
-  sparkle.AlphaChange = -0.04f;
+  sparkle.EmissionEachFrame = 2;
+  sparkle.LaunchSize = 0.16f;
+  sparkle.SizeVar = 0.05f;
+  sparkle.MaxSize = 0.3f;
+  sparkle.SpeedVarX = 0.8f;
+  sparkle.SpeedVarY = 0.8f;
+  sparkle.Alpha = 1;
+  sparkle.AlphaChange = -0.09f;
   sparkle.RotationVar = 6;
-  sparkle.StartOffsetVarX = 5;
-  sparkle.StartOffsetVarY = 5;
+  sparkle.StartOffsetVarX = 6;
+  sparkle.StartOffsetVarY = 6;
   sparkle.LifeTime = 25;
   sparkle.RenderType = 1;
   sparkle.Image = 2;
@@ -113,35 +111,36 @@ std::vector<uint8_t> trail(float r, float g, float b, float sr, float sg, float 
 }
 
 // The burst where a letter lands: sparkles thrown out and falling a little,
-// over a single soft flash.
-std::vector<uint8_t> burst(float r, float g, float b, float fr, float fg, float fb) {
+// over a single soft flash on the first frame.
+std::vector<Emitter> burst(float r, float g, float b, float fr, float fg, float fb) {
   Emitter sparks;
-  sparks.EmitterDuration = 2;
-  sparks.EmissionRate = 12;  // 13 a frame, three frames
+  sparks.EmitterDuration = 2;  // frames 1 and 2
+  sparks.EmissionRate = 12;    // 13 a frame
   sparks.EmissionEachFrame = 1;
-  sparks.SpeedVarX = 2.5f;
-  sparks.SpeedVarY = 2.5f;
-  sparks.LaunchSize = 0.2f;
-  sparks.SizeVar = 0.05f;
-  sparks.Grow = -0.003f;
-  sparks.MinSize = 0.02f;
+  sparks.SpeedVarX = 4.0f;
+  sparks.SpeedVarY = 4.0f;
+  sparks.LaunchSize = 0.18f;
+  sparks.SizeVar = 0.06f;
+  sparks.Grow = -0.004f;
+  sparks.MinSize = 0.03f;
   sparks.MaxSize = 0.3f;
   sparks.Alpha = 1;
-  sparks.AlphaChange = -0.02f;
-  sparks.RotationVar = 5;
-  sparks.GravityY = 0.03f;
+  sparks.AlphaChange = -0.045f;
+  sparks.RotationVar = 8;
+  sparks.GravityY = 0.05f;
   sparks.LifeTime = 50;
   sparks.RenderType = 1;
   sparks.Image = 2;
   colour(sparks, r, g, b);
 
   Emitter flash;
+  flash.EmitterDelay = 1;  // a window of frame 1 alone: one flash
   flash.EmitterDuration = 0;
   flash.EmissionRate = 0;
   flash.LaunchSize = 0.35f;
-  flash.Grow = 0.01f;
-  flash.MaxSize = 0.6f;
-  flash.AlphaChange = -0.04f;
+  flash.Grow = 0.02f;
+  flash.MaxSize = 0.7f;
+  flash.AlphaChange = -0.09f;
   flash.LifeTime = 25;
   flash.RenderType = 1;
   flash.Image = 0;
@@ -180,16 +179,11 @@ Mask particleFrame(int i) {
           glowDisc(S, c, c, 62).scaled(0.45f));
     case 4:  // ring
       return Mask::of(S, S, outline(circle(c, c, 46), 9)).blurred(1.5f);
-    case 5: {  // soft smoke puff
-      Mask m(S, S);
-      for (int y = 0; y < S; ++y) {
-        for (int x = 0; x < S; ++x) {
-          float n = 0.6f + 0.4f * std::sin(x * 0.11f + std::sin(y * 0.07f) * 3) *
-                               std::cos(y * 0.09f + std::sin(x * 0.05f) * 2);
-          m(x, y) = n;
-        }
-      }
-      return m.times(glowDisc(S, c, c, 60)).scaled(0.9f);
+    case 5: {  // soft smoke puff: a few overlapping soft blobs
+      Mask m = glowDisc(S, c, c + 4, 44).scaled(0.8f);
+      const float blobs[][3] = {{44, 52, 30}, {82, 50, 28}, {60, 80, 32}, {86, 82, 24}, {40, 82, 22}};
+      for (const auto& b : blobs) m = m.plus(glowDisc(S, b[0], b[1], b[2]).scaled(0.85f));
+      return m.blurred(2.0f);
     }
     case 6: {  // streak
       Mask m = Mask::of(S, S, ellipse(c, c, 60, 7)).blurred(4);
@@ -238,12 +232,19 @@ void makeParticlePictures(Output& out) {
 
 }  // namespace
 
+std::vector<Emitter> particleEffect(const std::string& name) {
+  if (name == "letterfly") return trail(255, 225, 130, 255, 255, 255);
+  if (name == "letterfly2") return trail(130, 200, 255, 200, 235, 255);
+  if (name == "lettergreen") return burst(120, 255, 120, 150, 255, 150);
+  if (name == "lettergreen2") return burst(255, 215, 90, 255, 235, 150);
+  fail("no particle effect " + name);
+}
+
 void makeEffects(Output& out) {
   makeParticlePictures(out);
-  out.writeBytes("data/resources/letterfly.par", trail(255, 225, 130, 255, 255, 255));
-  out.writeBytes("data/resources/letterfly2.par", trail(130, 200, 255, 200, 235, 255));
-  out.writeBytes("data/resources/lettergreen.par", burst(120, 255, 120, 150, 255, 150));
-  out.writeBytes("data/resources/lettergreen2.par", burst(255, 215, 90, 255, 235, 150));
+  for (const char* name : {"letterfly", "letterfly2", "lettergreen", "lettergreen2"}) {
+    out.writeBytes(std::string("data/resources/") + name + ".par", file(particleEffect(name)));
+  }
 }
 
 }  // namespace datatool

@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/JpegEncode.h"
 #include "platform/SoundEncode.h"
+#include "platform/audio/OggEncoder.h"
 
 namespace datatool {
 
@@ -43,6 +45,7 @@ platform::Pixmap Output::canvasFor(const std::string& path) const {
 }
 
 void Output::store(const std::string& path, std::span<const uint8_t> bytes) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   if (written_.count(path)) fail("written twice: " + path);
   written_.insert(path);
   if (entry(path).inPak()) {
@@ -53,6 +56,7 @@ void Output::store(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 void Output::writeExtra(const std::string& path, std::span<const uint8_t> bytes) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string full = shareDir_ + path;
   auto old = platform::readFile(full);
   if (old && old->size() == bytes.size() &&
@@ -100,6 +104,7 @@ void Output::writePicture(const std::string& path, const platform::Pixmap& pixma
       bytes = platform::encodeJpeg(clean, 90);
       decoded = platform::decodeImage(bytes);
     }
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     pictures_[path] = *decoded;
     store(path, bytes);
     return;
@@ -112,8 +117,10 @@ void Output::writePicture(const std::string& path, const platform::Pixmap& pixma
       p -= 0x00010000u;  // one step less red
     }
   }
+  auto png = platform::encodePng(clean, true);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   pictures_[path] = clean;
-  store(path, platform::encodePng(clean, true));
+  store(path, png);
 }
 
 void Output::writeSound(const std::string& path, const std::vector<float>& samples,
@@ -123,10 +130,14 @@ void Output::writeSound(const std::string& path, const std::vector<float>& sampl
   if (seconds < e.a - 1e-9 || seconds > e.b + 1e-9) {
     fail(path + " lasts " + std::to_string(seconds) + " s, outside its manifest range");
   }
+  std::vector<int16_t> pcm(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) {
+    pcm[i] = int16_t(std::lrint(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+  }
   if (e.kind == "wav") {
-    store(path, platform::encodeWav(samples, channels, sampleRate));
+    store(path, platform::encodeWav(pcm, channels, sampleRate));
   } else if (e.kind == "ogg") {
-    auto bytes = platform::encodeOggVorbis(samples, channels, sampleRate, oggQuality(path));
+    auto bytes = platform::encodeOggVorbis(pcm, channels, sampleRate, oggQuality(path));
     if (bytes.empty()) fail("Vorbis encoder refused " + path);
     store(path, bytes);
   } else {
@@ -135,6 +146,7 @@ void Output::writeSound(const std::string& path, const std::vector<float>& sampl
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> Output::pakItems() const {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::vector<std::pair<std::string, std::vector<uint8_t>>> items;
   for (const auto& e : manifest_.entries()) {
     if (!e.inPak()) continue;
@@ -146,6 +158,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> Output::pakItems() con
 }
 
 const platform::Pixmap& Output::picture(const std::string& path) const {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   auto it = pictures_.find(path);
   if (it == pictures_.end()) fail("picture not made yet: " + path);
   return it->second;

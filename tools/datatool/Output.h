@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <set>
 #include <span>
 #include <string>
@@ -53,6 +54,7 @@ class Output {
   std::map<std::string, std::vector<uint8_t>> pak_;
   std::map<std::string, platform::Pixmap> pictures_;
   int changed_ = 0;
+  mutable std::recursive_mutex lock_;  // sounds are made beside the pictures
 };
 
 [[noreturn]] void fail(const std::string& message);

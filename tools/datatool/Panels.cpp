@@ -68,11 +68,13 @@ platform::Pixmap topBox() {
 platform::Pixmap victoryBox() {
   const int W = 540, H = 404;
   Canvas c(W, H);
-  panel(c, 1, 1, W - 2, H - 2, 22, 0.94f);
+  panel(c, 1, 1, W - 2, H - 2, 22, 0.97f);
   // The title band (the title stands at the panel's top + 20).
   Shape head = roundRect(12, 10, W - 24, 44, 14);
-  c.fill(head, vertical(10, 54, {hex(0xFFC65C, 0.30f), hex(0xF0882C, 0.18f)}));
-  c.fill(Mask::of(W, H, outline(head, 1.2f)), solid(withAlpha(kGold, 0.45f)));
+  c.fill(head, vertical(10, 54, {hex(0x3E8F99, 0.95f), hex(0x286A74, 0.95f)}));
+  Mask headM = Mask::of(W, H, head);
+  c.fill(headM.minus(Mask::of(W, H, translate(head, 0, 2))), solid(hex(0xFFFFFF, 0.35f)));
+  c.fill(Mask::of(W, H, outline(head, 1.2f)), solid(withAlpha(kGold, 0.6f)));
   // Faint stripes behind every other statistics row.
   for (int i = 0; i < 10; i += 2) {
     float y = 70 + 28.6f * i - 5;
@@ -236,10 +238,10 @@ void makePanels(Output& out, const Sources& src) {
     out.writePicture(path, dialog(out.width(path), out.height(path)));
   }
   out.writePicture(g + "textback.png", textBack());
-  out.writePicture(g + "phraseselectbox.png", plainPanel(360, 550, 22, 0.92f));
+  out.writePicture(g + "phraseselectbox.png", plainPanel(360, 550, 22, 0.95f));
   out.writePicture(g + "playscreenbox.png", groupBox());
   out.writePicture(g + "endlevelback.png", plainPanel(320, 180, 22, 0.9f));
-  out.writePicture(g + "guessback.png", plainPanel(760, 150, 24, 0.94f));
+  out.writePicture(g + "guessback.png", plainPanel(760, 150, 24, 0.97f));
   out.writePicture(g + "optcheckbox.png", checkBox(false));
   out.writePicture(g + "optcheck.png", checkBox(true));
   out.writePicture(g + "arrowleftgreen.png", greenArrow(true));

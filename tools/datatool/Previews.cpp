@@ -9,6 +9,10 @@
 
 namespace datatool {
 
+void effectPreviews(const platform::Pixmap& playScreen, const platform::Pixmap& sheet,
+                    const std::string& folder,
+                    void (*save)(const platform::Pixmap&, const std::string&));
+
 using namespace style;
 
 namespace {
@@ -45,6 +49,13 @@ class Scene {
   Canvas c_;
   static inline std::string fontPath_;
 };
+
+void savePixmap(const platform::Pixmap& pm, const std::string& path) {
+  auto bytes = platform::encodePng(pm);
+  auto old = platform::readFile(path);
+  if (old && *old == bytes) return;
+  if (!platform::writeFileAtomic(path, bytes)) fail("cannot write " + path);
+}
 
 void save(const Canvas& c, const std::string& path) {
   auto bytes = platform::encodePng(c.pixmap());
@@ -116,6 +127,26 @@ void playScreen(Scene& s, bool small) {
     s.put("selected", 322, 260);
     s.put("selected", 322 + 52 * 3, 260 + 52 * 3);
   }
+}
+
+void guessScreen(Scene& s) {
+  playScreen(s, false);
+  s.canvas().fill(Mask(800, 600, 1), solid(hex(0x000000, 0.3f)));
+  s.put("guessback", 400, 300);
+  s.text("Type the hidden phrase:", 400, 238, 26, hex(0xFFFFFF), 1);
+  const std::string typed = "A PENNY SAV";
+  const int length = 31;
+  for (int i = 0; i < length; ++i) {
+    float x = float(phraseX(length, i));
+    if (i < int(typed.size())) {
+      if (typed[size_t(i)] != ' ') s.put("gl" + std::to_string(typed[size_t(i)] - 'A' + 1), x, 301);
+    } else {
+      s.put("gl0", x, 301);
+    }
+  }
+  s.put("data/menus/guessok.png", 257, 326, false);
+  s.put("data/menus/cancelsmallmo.png", 415, 326, false);
+  s.put("data/menus/skip.png", 614, 326, false);
 }
 
 void titleScreen(Scene& s) {
@@ -213,76 +244,80 @@ void dialogs(Scene& s) {
   s.put("gameovertext", 400, 112, true);
 }
 
-void contactSheet(const Output& out, const std::string& file) {
-  const int W = 1700, H = 1500;
-  Canvas c(W, H);
-  c.fill(Mask(W, H, 1), vertical(0, H, {hex(0x5B6F86), hex(0x3E4A5E)}));
-  Scene dummy(out, 1, 1);
-  auto pic = [&](const std::string& p) -> const platform::Pixmap& { return dummy.pic(p); };
-  // Board tiles, both sets.
-  for (int n = 0; n <= 26; ++n) {
-    c.draw(pic(std::to_string(n)), 10 + 54 * n, 10);
-    c.draw(pic("s" + std::to_string(n)), 10 + 54 * n, 64);
-  }
-  // The 17-pixel sets, at twice their size below at their own size.
-  const char* sets[] = {"pl", "gl", "l", "ld"};
-  for (int k = 0; k < 4; ++k) {
-    c.fill(roundRect(8, 120 + 26.0f * k, 17 * 27 + 4, 24, 4), solid(hex(0x1C2342, 0.8f)));
-    for (int n = (k >= 2 ? 1 : 0); n <= 26; ++n) {
-      c.draw(pic(sets[k] + std::to_string(n)), 10 + 17 * n, 122 + 26 * k);
-      c.drawScaled(pic(sets[k] + std::to_string(n)), 490 + 34.0f * n, 118 + 52.0f * k - 26 * k,
-                   32, 40);
-    }
-  }
-  // Buttons: normal and mouse-over side by side.
-  int x = 10, y = 240, row = 0;
-  for (const auto& [path, pm] : out.pictures()) {
-    if (path.rfind("data/menus/", 0) != 0) continue;
-    if (x + pm.width() > W - 10) {
-      x = 10;
-      y += row + 6;
+// Pictures laid out in rows, left to right, each at its scale; the sheet is
+// as tall as they need.
+void sheet(const std::vector<std::pair<const platform::Pixmap*, float>>& items,
+           const std::string& file, int width = 1600) {
+  struct Spot {
+    int x, y, w, h;
+  };
+  std::vector<Spot> spots;
+  int x = 12, y = 12, row = 0;
+  for (const auto& [pm, k] : items) {
+    int w = int(pm->width() * k), h = int(pm->height() * k);
+    if (x + w > width - 12) {
+      x = 12;
+      y += row + 12;
       row = 0;
     }
-    c.draw(pm, x, y);
-    x += pm.width() + 6;
-    row = std::max(row, pm.height());
-  }
-  y += row + 14;
-  x = 10;
-  row = 0;
-  // Everything else in data/graphics, large pictures at half size.
-  for (const auto& [path, pm] : out.pictures()) {
-    if (path.rfind("data/graphics/", 0) != 0) continue;
-    std::string name = platform::stripDir(path);
-    if (name.size() < 8 && (isdigit(name[0]) || name[0] == 's' || name[0] == 'l' ||
-                            name[0] == 'p' || name[0] == 'g') &&
-        name.find("sound") == std::string::npos && name.find("star") == std::string::npos &&
-        name.find("slider") == std::string::npos && name.find("paused") == std::string::npos) {
-      continue;
-    }
-    if (name.rfind("tutorial", 0) == 0) continue;
-    float k = pm.width() > 500 ? 0.5f : 1.0f;
-    int w = int(pm.width() * k), h = int(pm.height() * k);
-    if (x + w > W - 10) {
-      x = 10;
-      y += row + 8;
-      row = 0;
-    }
-    c.drawScaled(pm, float(x), float(y), float(w), float(h));
-    x += w + 8;
+    spots.push_back({x, y, w, h});
+    x += w + 12;
     row = std::max(row, h);
   }
-  y += row + 10;
-  // The backgrounds at a quarter.
-  x = 10;
-  for (const auto& [path, pm] : out.pictures()) {
-    if (path.rfind("pak/", 0) != 0 || pm.width() < 800) continue;
-    c.drawScaled(pm, float(x), float(y), 200, 150);
-    x += 206;
+  int height = y + row + 12;
+  Canvas c(width, height);
+  c.fill(Mask(width, height, 1), vertical(0, float(height), {hex(0x66788E), hex(0x3E4A5E)}));
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Spot& s = spots[i];
+    if (items[i].second == 1.0f) {
+      c.draw(*items[i].first, s.x, s.y);
+    } else {
+      c.drawScaled(*items[i].first, float(s.x), float(s.y), float(s.w), float(s.h));
+    }
   }
-  c.draw(pic("pak/particle1.png"), x + 10, y);
-  c.draw(pic("pak/particle2.png"), x + 10, y + 70);
   save(c, file);
+}
+
+bool isLetterPicture(const std::string& name) {
+  size_t digits = name.find_first_of("0123456789");
+  return digits != std::string::npos && digits <= 2 && name.rfind("tutorial", 0) != 0;
+}
+
+void contactSheets(const Output& out, const std::string& folder) {
+  std::vector<std::pair<const platform::Pixmap*, float>> letters, buttons, main;
+  auto add = [&](auto& list, const std::string& path, float k = 1.0f) {
+    list.push_back({&out.picture(path), k});
+  };
+  const char* sets[] = {"", "s", "pl", "gl", "l", "ld"};
+  for (const char* set : sets) {
+    for (int n = std::string(set).size() == 1 && set[0] == 'l' ? 1 : 0; n <= 26; ++n) {
+      if (std::string(set) == "ld" && n == 0) continue;
+      add(letters, "data/graphics/" + std::string(set) + std::to_string(n) + ".png",
+          std::string(set).size() >= 1 && set[0] != 's' ? 2.0f : 1.0f);
+    }
+  }
+  for (const auto& [path, pm] : out.pictures()) {
+    std::string name = platform::stripDir(path);
+    if (path.rfind("data/menus/", 0) == 0) {
+      buttons.push_back({&pm, 1.0f});
+    } else if (path.rfind("data/graphics/", 0) == 0 && !isLetterPicture(name) &&
+               name.rfind("tutorial", 0) != 0) {
+      main.push_back({&pm, pm.width() > 600 ? 0.5f : 1.0f});
+    } else if (path.rfind("pak/", 0) == 0) {
+      main.push_back({&pm, pm.width() >= 800 ? 0.4f : 1.0f});
+    }
+  }
+  sheet(letters, folder + "/letters.png", 1560);
+  std::vector<std::pair<const platform::Pixmap*, float>> titles;
+  for (const char* name : {"logo", "paused", "loading", "gameovertext", "goodmatch",
+                           "victorymessage", "freemodeheader", "playoptionsheader",
+                           "optionsheader", "highscoresheader", "gamesizeheader", "roundsheader",
+                           "music", "sound", "triesgreat", "triesleft", "quorvanelogo"}) {
+    add(titles, std::string("data/graphics/") + name + ".png");
+  }
+  sheet(titles, folder + "/titles.png", 1100);
+  sheet(buttons, folder + "/buttons.png");
+  sheet(main, folder + "/contact-sheet.png");
 }
 
 }  // namespace
@@ -290,7 +325,7 @@ void contactSheet(const Output& out, const std::string& file) {
 void makePreviews(const Output& out, const Sources& src, const std::string& folder) {
   platform::createDir(folder, true);
   Scene::setFont(src.fontBold);
-  contactSheet(out, folder + "/contact-sheet.png");
+  contactSheets(out, folder);
   auto scene = [&](const std::string& name, auto&& draw) {
     Scene s(out);
     draw(s);
@@ -299,7 +334,23 @@ void makePreviews(const Output& out, const Sources& src, const std::string& fold
   scene("title", titleScreen);
   scene("play-large", [](Scene& s) { playScreen(s, false); });
   scene("play-small", [](Scene& s) { playScreen(s, true); });
+  {
+    // The top of the play screen at twice its size: the 17-pixel letters.
+    Scene s(out);
+    playScreen(s, false);
+    platform::Pixmap top = s.canvas().pixmap().window(120, 0, 560, 215);
+    Canvas zoom(1120, 430);
+    zoom.drawScaled(top, 0, 0, 1120, 430);
+    save(zoom, folder + "/play-top-zoom.png");
+  }
+  {
+    Scene s(out);
+    playScreen(s, false);
+    effectPreviews(s.canvas().pixmap(), out.picture("data/graphics/particles.png"), folder,
+                   savePixmap);
+  }
   scene("options", optionsScreen);
+  scene("guess", guessScreen);
   scene("free-mode", freeModeScreen);
   scene("victory", victoryScreen);
   scene("help", helpScreen);

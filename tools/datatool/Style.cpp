@@ -23,10 +23,25 @@ Look disabled() {
   return {hex(0xB9B6B0), hex(0x8E8B86), hex(0x66635F), hex(0x4A4845), hex(0xE6E3DE)};
 }
 Look hovered(const Look& l) {
+  // Brighter and a little warmer, keeping the colour's strength so the
+  // label still stands out.
   Look h = l;
-  h.top = lighter(l.top, 0.35f);
-  h.bottom = lighter(l.bottom, 0.28f);
-  h.lip = lighter(l.lip, 0.15f);
+  if (l.top.r + l.top.g + l.top.b < 0.9f) {
+    // Dark glass lights up toward a soft blue instead.
+    h.top = mix(l.top, hex(0x6A78C8, l.top.a), 0.45f);
+    h.bottom = mix(l.bottom, hex(0x4A57A0, l.bottom.a), 0.45f);
+    h.lip = mix(l.lip, hex(0x2A3366, l.lip.a), 0.4f);
+    h.label = hex(0xFFFFFF);
+    return h;
+  }
+  auto lift = [](Color c, float k) {
+    Color warm = mix(c, hex(0xFFE9A0, c.a), 0.18f);
+    return Color{std::min(1.0f, warm.r * k), std::min(1.0f, warm.g * k),
+                 std::min(1.0f, warm.b * k), c.a};
+  };
+  h.top = lift(l.top, 1.12f);
+  h.bottom = lift(l.bottom, 1.2f);
+  h.lip = lift(l.lip, 1.15f);
   h.label = hex(0xFFFFFF);
   return h;
 }
@@ -82,9 +97,9 @@ void buttonBody(Canvas& c, float x, float y, float w, float h, float radius, con
   Shape body = roundRect(x, y, w, h - lip, radius);
   Mask wholeM = Mask::of(W, H, whole);
   if (hover) {
-    // A soft light rim, then a crisp bright edge.
-    Mask glow = Mask::of(W, H, grow(whole, 2.5f)).blurred(1.6f);
-    c.fill(glow, solid(hex(0xFFF4C8, 0.95f)));
+    // A soft golden halo around the body.
+    Mask glow = Mask::of(W, H, grow(whole, 2.2f)).blurred(1.4f);
+    c.fill(glow, solid(hex(0xFFD45C, 0.95f)));
   }
   c.fill(Mask::of(W, H, grow(whole, 1.0f)), solid(withAlpha(look.edge, look.edge.a * 0.9f)));
   c.fill(wholeM, solid(look.lip));
@@ -98,7 +113,7 @@ void buttonBody(Canvas& c, float x, float y, float w, float h, float radius, con
                                        {hex(0xFFFFFF, 0.38f), hex(0xFFFFFF, 0.06f)}));
   Mask topLine = bodyM.minus(Mask::of(W, H, translate(body, 0, 1.5f)));
   c.fill(topLine, solid(hex(0xFFFFFF, hover ? 0.7f : 0.5f)));
-  if (hover) c.fill(Mask::of(W, H, outline(whole, 1.4f)), solid(hex(0xFFF8DA, 0.85f)));
+  if (hover) c.fill(Mask::of(W, H, outline(grow(whole, 0.6f), 1.2f)), solid(hex(0xFFF1B0, 0.9f)));
 }
 
 void outlinedText(Canvas& c, const Mask& text, const Paint& fill, Color edge, float edgeWidth,

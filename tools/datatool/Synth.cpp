@@ -54,6 +54,21 @@ void fadeEdges(Wave& w, double inSeconds, double outSeconds) {
 
 namespace {
 
+// A sine by rotating a phasor: one multiply per sample instead of a sin().
+struct Osc {
+  double c, s, dc, ds;
+  Osc(double hz, double phase = 0)
+      : c(std::cos(phase)), s(std::sin(phase)), dc(std::cos(2 * kPi * hz / kRate)),
+        ds(std::sin(2 * kPi * hz / kRate)) {}
+  double next() {
+    double v = s;
+    double nc = c * dc - s * ds;
+    s = s * dc + c * ds;
+    c = nc;
+    return v;
+  }
+};
+
 // Attack ramp then exponential decay, forced to 0 at the very end.
 double env(double t, double seconds, double attack, double decay) {
   double a = attack > 0 ? std::min(1.0, t / attack) : 1.0;
@@ -67,16 +82,20 @@ Wave bell(double hz, double seconds, double brightness, double decay) {
   static const double ratio[] = {1.0, 2.01, 3.0, 4.17, 5.43, 6.8};
   static const double amp[] = {1.0, 0.55, 0.32, 0.2, 0.12, 0.07};
   Wave w(size_t(samplesOf(seconds)), 0.0f);
-  for (size_t i = 0; i < w.size(); ++i) {
-    double t = double(i) / kRate;
-    double s = 0;
-    for (int p = 0; p < 6; ++p) {
-      double f = hz * ratio[p];
-      if (f > 16000) continue;
-      double a = amp[p] * std::pow(brightness, p);
-      s += a * std::sin(2 * kPi * f * t) * env(t, seconds, 0.002, decay * (1 + 0.7 * p));
+  for (int p = 0; p < 6; ++p) {
+    double f = hz * ratio[p];
+    if (f > 16000) continue;
+    double a = amp[p] * std::pow(brightness, p) * 0.5;
+    Osc osc(f);
+    // The envelope as a running product: exp(-k t) one factor per sample.
+    double fall = std::exp(-decay * (1 + 0.7 * p) / kRate), level = 1;
+    for (size_t i = 0; i < w.size(); ++i) {
+      double t = double(i) / kRate;
+      double attack = std::min(1.0, t / 0.002);
+      double tail = std::clamp((seconds - t) / 0.01, 0.0, 1.0);
+      w[i] += float(a * osc.next() * attack * tail * level);
+      level *= fall;
     }
-    w[i] = float(s * 0.5);
   }
   return w;
 }
@@ -96,6 +115,13 @@ Wave mallet(double hz, double seconds, double decay) {
 Wave pad(double hz, double seconds, double attack, double release) {
   Wave w(size_t(samplesOf(seconds)), 0.0f);
   const double detune[] = {-0.12, 0.0, 0.11};  // in semitones
+  std::vector<Osc> osc;
+  for (double d : detune) {
+    double f = hz * std::pow(2.0, d / 12.0);
+    osc.emplace_back(f);
+    osc.emplace_back(2 * f, 0.7);
+    osc.emplace_back(3 * f, 1.3);
+  }
   for (size_t i = 0; i < w.size(); ++i) {
     double t = double(i) / kRate;
     double a = std::min(1.0, t / attack);
@@ -103,10 +129,8 @@ Wave pad(double hz, double seconds, double attack, double release) {
     double r = std::clamp((seconds - t) / release, 0.0, 1.0);
     r = r * r * (3 - 2 * r);
     double s = 0;
-    for (double d : detune) {
-      double f = hz * std::pow(2.0, d / 12.0);
-      s += std::sin(2 * kPi * f * t) + 0.18 * std::sin(2 * kPi * 2 * f * t + 0.7) +
-           0.06 * std::sin(2 * kPi * 3 * f * t + 1.3);
+    for (size_t k = 0; k < osc.size(); k += 3) {
+      s += osc[k].next() + 0.18 * osc[k + 1].next() + 0.06 * osc[k + 2].next();
     }
     w[i] = float(s * a * r / 3.0 * 0.5);
   }

@@ -62,30 +62,37 @@ struct Text {
   std::string body;
 };
 
-// Headed paragraphs in a column; answers the y below the last one.
-float column(Canvas& c, const Fonts& fonts, float x, float y, float width,
+// Headed paragraphs in a column; answers the y below the last one. With no
+// canvas it only measures.
+float column(Canvas* c, const Fonts& fonts, float x, float y, float width,
              const std::vector<Text>& texts, int bodySize = 18) {
   auto head = font(fonts.bold, bodySize + 3);
   auto body = font(fonts.regular, bodySize);
-  for (const Text& t : texts) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Text& t = texts[i];
     if (!t.heading.empty()) {
-      Mask m = c.textMask(*head, t.heading, x, y, 0.3f);
-      outlinedText(c, m, solid(hex(0xFFCB6B)), hex(0x1A1208, 0.8f), 1.0f, 0.3f, 1);
+      if (c) {
+        Mask m = c->textMask(*head, t.heading, x, y, 0.3f);
+        outlinedText(*c, m, solid(hex(0xFFCB6B)), hex(0x1A1208, 0.8f), 1.0f, 0.3f, 1);
+      }
       y += bodySize + 8;
     }
     for (const std::string& line : wrap(*body, t.body, width)) {
-      Mask m = c.textMask(*body, line, x, y);
-      outlinedText(c, m, solid(hex(0xFFF8EC)), hex(0x000000, 0.0f), 0, 0.35f, 1);
+      if (c) {
+        Mask m = c->textMask(*body, line, x, y);
+        outlinedText(*c, m, solid(hex(0xFFF8EC)), hex(0x000000, 0.0f), 0, 0.35f, 1);
+      }
       y += bodySize + 4;
     }
-    y += 12;
+    if (i + 1 < texts.size()) y += 12;
   }
   return y;
 }
 
 void heading(Canvas& c, const Fonts& fonts, const std::string& text, float cx, float cy,
-             int size) {
+             int size, float width = 1e9f) {
   auto f = font(fonts.title, size);
+  while (size > 12 && measure(*f, text, 0.4f).advance > width) f = font(fonts.title, --size);
   Mask m = c.textCentred(*f, text, cx, cy, 0.4f);
   TextBox b = measure(*f, text, 0.4f);
   float top = cy - (b.y1 - b.y0) / 2, bottom = cy + (b.y1 - b.y0) / 2;
@@ -96,6 +103,8 @@ void heading(Canvas& c, const Fonts& fonts, const std::string& text, float cx, f
 }
 
 // A tutorial page: one panel with a heading and text, transparent around.
+// The panel is as tall as its text, or `h` when that is more (room for the
+// page's button).
 struct Page {
   float x, y, w, h;
   std::string title;
@@ -105,18 +114,19 @@ struct Page {
 
 platform::Pixmap tutorialPage(const Fonts& fonts, const Page& p) {
   Canvas c(800, 600);
-  shadowUnder(c, Mask::of(800, 600, roundRect(p.x, p.y, p.w, p.h, 20)), 0, 5, 6, 0.45f);
-  panel(c, p.x, p.y, p.w, p.h, 20, 0.95f);
-  heading(c, fonts, p.title, p.x + p.w / 2, p.y + 30, 24);
-  column(c, fonts, p.x + 18, p.y + 56, p.w - 36, p.texts, 17);
+  float h = std::max(p.h, column(nullptr, fonts, 0, 56, p.w - 36, p.texts, 17) + 14);
+  shadowUnder(c, Mask::of(800, 600, roundRect(p.x, p.y, p.w, h, 20)), 0, 5, 6, 0.45f);
+  panel(c, p.x, p.y, p.w, h, 20, 0.96f);
+  heading(c, fonts, p.title, p.x + p.w / 2, p.y + 30, 24, p.w - 28);
+  column(&c, fonts, p.x + 18, p.y + 56, p.w - 36, p.texts, 17);
   for (const auto& a : p.arrows) arrow(c, a[0], a[1], a[2]);
   return c.pixmap();
 }
 
-platform::Pixmap helpScreen(const Fonts& fonts) {
+platform::Pixmap helpScreen(const Fonts& fonts, const Output& out) {
   const int W = 720, H = 470;
   Canvas c(W, H);
-  panel(c, 1, 1, W - 2, H - 2, 26, 0.93f);
+  panel(c, 1, 1, W - 2, H - 2, 26, 0.97f);
   heading(c, fonts, "How to play", W / 2.0f, 36, 32);
   // A small row of tiles under the heading: a word being built.
   const char* word = "WORD";
@@ -125,7 +135,7 @@ platform::Pixmap helpScreen(const Fonts& fonts) {
     c.draw(t, 38 + 34 * i, 20);
     c.draw(tile(fonts, mintTile(), std::string(1, "PLAY"[i]), 30), W - 38 - 30 - 34 * (3 - i), 20);
   }
-  column(c, fonts, 36, 76, 310,
+  column(&c, fonts, 36, 76, 310,
          {{"The hidden phrase",
            "Every round hides a phrase behind blank tiles. Uncover it letter by letter, and "
            "guess it as soon as you know it."},
@@ -136,7 +146,7 @@ platform::Pixmap helpScreen(const Fonts& fonts) {
           {"Uncover letters",
            "Each word uncovers its first letter wherever it stands in the phrase. Letters you "
            "have used light up in the row above the board."}});
-  column(c, fonts, 378, 76, 310,
+  float bottom = column(&c, fonts, 378, 76, 310,
          {{"Twenty tries",
            "A word, a Shuffle, a Hint and a wrong guess each cost a try. The last try is kept "
            "for a guess of the whole phrase."},
@@ -146,6 +156,18 @@ platform::Pixmap helpScreen(const Fonts& fonts) {
           {"Scoring",
            "Longer words score more, and so do rare letters: a silver star adds a little, a "
            "gold star more."}});
+  // The two stars on tiles, under the scoring text.
+  float y = bottom + 10;
+  const char* letters[] = {"K", "Z"};
+  for (int i = 0; i < 2; ++i) {
+    float x = 378 + 120.0f * i;
+    c.draw(tile(fonts, creamTile(), letters[i], 40), int(x), int(y));
+    c.draw(out.picture(i == 0 ? "data/graphics/starsilver.png" : "data/graphics/stargold.png"),
+           int(x) + 26, int(y) + 24);
+    auto f = font(fonts.regular, 17);
+    Mask m = c.textMask(*f, i == 0 ? "+1 star" : "+2 stars", x + 48, y + 10);
+    outlinedText(c, m, solid(hex(0xFFF8EC)), hex(0x000000, 0.0f), 0, 0.35f, 1);
+  }
   return c.pixmap();
 }
 
@@ -154,11 +176,11 @@ platform::Pixmap helpScreen(const Fonts& fonts) {
 void makeTutorials(Output& out, const Sources& src) {
   Fonts fonts = style::fonts(src);
   const std::string g = "data/graphics/";
-  out.writePicture(g + "helpscreen.png", helpScreen(fonts));
+  out.writePicture(g + "helpscreen.png", helpScreen(fonts, out));
 
   // Tutorial 0: welcome; its Close button is centred on x 400, top 238.
   out.writePicture(g + "tutorial01.png",
-                   tutorialPage(fonts, {170, 58, 460, 236, "Welcome to Quillmark!",
+                   tutorialPage(fonts, {170, 58, 460, 232, "Welcome to Quillmark!",
                                         {{"", "A phrase is hidden behind the blank tiles at "
                                               "the top. Build words on the board: each word "
                                               "uncovers its first letter wherever it stands in "
@@ -166,19 +188,19 @@ void makeTutorials(Output& out, const Sources& src) {
                                         {}}));
   // Tutorial 1: beside the board (which spans x 219 .. 583).
   out.writePicture(g + "tutorial11.png",
-                   tutorialPage(fonts, {12, 250, 190, 188, "Build a word",
+                   tutorialPage(fonts, {12, 250, 190, 0, "Build a word",
                                         {{"", "Drag across touching letters to build a "
                                               "word. Diagonals count too."}},
-                                        {{Point{150, 425}, Point{200, 470}, Point{236, 430}}}}));
+                                        {{Point{110, 402}, Point{130, 452}, Point{226, 442}}}}));
   // Tutorial 2: to the right, pointing at Submit (514, 136).
   out.writePicture(g + "tutorial21.png",
-                   tutorialPage(fonts, {600, 170, 188, 196, "Play it!",
+                   tutorialPage(fonts, {598, 214, 192, 0, "Play it!",
                                         {{"", "Press Submit, or click the last letter "
                                               "again, to play your word."}},
-                                        {{Point{640, 174}, Point{600, 136}, Point{548, 136}}}}));
+                                        {{Point{650, 218}, Point{640, 140}, Point{548, 136}}}}));
   // Tutorial 3: to the left, pointing at the phrase and the alphabet row.
   out.writePicture(g + "tutorial31.png",
-                   tutorialPage(fonts, {12, 236, 190, 236, "Letters appear",
+                   tutorialPage(fonts, {12, 236, 190, 0, "Letters appear",
                                         {{"", "The first letter of your word now shows in "
                                               "the hidden phrase. Letters you have used "
                                               "light up in the row above the board."}},
@@ -186,24 +208,24 @@ void makeTutorials(Output& out, const Sources& src) {
                                          {Point{150, 240}, Point{160, 196}, Point{180, 191}}}}));
   // Tutorial 4: the game waits; Next and Close sit centred on x 400, top 255.
   out.writePicture(g + "tutorial41.png",
-                   tutorialPage(fonts, {150, 100, 500, 200, "Twenty tries",
+                   tutorialPage(fonts, {150, 100, 500, 206, "Twenty tries",
                                         {{"", "Every round gives you 20 tries. A word costs "
                                               "one, and so do Shuffle (new letters on the "
                                               "board) and Hint (a letter of the phrase)."}},
                                         {{Point{610, 104}, Point{640, 52}, Point{716, 48}},
                                          {Point{640, 130}, Point{690, 110}, Point{716, 80}}}}));
   out.writePicture(g + "tutorial42.png",
-                   tutorialPage(fonts, {150, 120, 500, 180, "Guess any time",
+                   tutorialPage(fonts, {150, 120, 500, 186, "Guess any time",
                                         {{"", "Know the phrase? Press Guess and type it. "
                                               "Every try you have left earns bonus points."}},
                                         {{Point{330, 124}, Point{330, 84}, Point{346, 78}}}}));
   // Tutorial 5: the small board (x 296 .. 504); Close centred on x 645, top 350.
   out.writePicture(g + "tutorial51.png",
-                   tutorialPage(fonts, {522, 150, 246, 250, "The small board",
+                   tutorialPage(fonts, {522, 208, 246, 192, "The small board",
                                         {{"", "Here you may pick letters in any order. "
                                               "Click the last letter again to take it "
                                               "back."}},
-                                        {{Point{530, 330}, Point{500, 360}, Point{476, 350}}}}));
+                                        {{Point{528, 300}, Point{512, 330}, Point{490, 340}}}}));
 }
 
 }  // namespace datatool

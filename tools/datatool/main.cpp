@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 #include "Tool.h"
 #include "platform/Files.h"
@@ -33,25 +34,46 @@ int main(int argc, char** argv) {
   Output out(Manifest::load(arg("manifest")), arg("out"));
 
   auto started = std::chrono::steady_clock::now();
-  makeTexts(out, src);
-  makeDictionary(out, src);
-  makeEffects(out);
-  makeFonts(out, src);
-  makeTiles(out, src);
-  makeButtons(out, src);
-  makeHeaders(out, src);
-  makePanels(out, src);
-  makeBackgrounds(out, src);
-  makeTutorials(out, src);
-  makeSounds(out);
-  makeMusic(out);
-  makePak(out);
+  std::string times;
+  auto step = [&](const char* name, auto&& make) {
+    auto t0 = std::chrono::steady_clock::now();
+    make();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, " %s %.1f", name, s);
+    times += buffer;
+  };
+  // The sounds and the music take their time: they are made beside the
+  // pictures.
+  std::string soundTimes;
+  std::thread audio([&] {
+    auto t0 = std::chrono::steady_clock::now();
+    makeSounds(out);
+    makeMusic(out);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, " sounds+music %.1f",
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    soundTimes = buffer;
+  });
+  step("texts", [&] { makeTexts(out, src); });
+  step("dictionary", [&] { makeDictionary(out, src); });
+  step("effects", [&] { makeEffects(out); });
+  step("fonts", [&] { makeFonts(out, src); });
+  step("tiles", [&] { makeTiles(out, src); });
+  step("buttons", [&] { makeButtons(out, src); });
+  step("headers", [&] { makeHeaders(out, src); });
+  step("panels", [&] { makePanels(out, src); });
+  step("backgrounds", [&] { makeBackgrounds(out, src); });
+  step("tutorials", [&] { makeTutorials(out, src); });
+  audio.join();
+  times += soundTimes;
+  step("pak", [&] { makePak(out); });
   out.checkComplete();
-  makePreviews(out, src, arg("preview"));
+  step("previews", [&] { makePreviews(out, src, arg("preview")); });
 
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("datatool: %zu files checked, %d written, %.1f s\n",
-              out.manifest().entries().size(), out.filesChanged(), seconds);
+  std::printf("datatool: %zu files checked, %d written, %.1f s (%s )\n",
+              out.manifest().entries().size(), out.filesChanged(), seconds, times.c_str());
   if (args.count("--stamp")) {
     platform::writeFileAtomic(args["--stamp"], std::string("done\n"));
   }

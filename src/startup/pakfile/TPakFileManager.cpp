@@ -88,7 +88,7 @@ void TPakFileManager::LoadFiles(const std::string& path) {
   scanFolder(root, Ext, paths);
   for (const std::string& file : paths) {
     auto bytes = platform::readFile(file);
-    if (!bytes) throw platform::RuntimeError("Could not read " + file);
+    if (!bytes) throw platform::RuntimeError("TPakFileManager::Could not read " + file);
     std::string name = file.substr(root.size());
     auto item = std::make_shared<TPakItem>(name, PakVarTypeOfName(name),
                                            std::move(*bytes));

@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "platform/Platform.h"
+#include "platform/SoundEncode.h"
+#include "platform/audio/OggEncoder.h"
 
 namespace {
 
@@ -75,6 +77,19 @@ TEST_F(TPakItemTest, ConvertersGoByTheBytesNotTheKind) {
   EXPECT_EQ(picture->GetSound(0), nullptr);
   EXPECT_EQ(item({})->GetImage(-1), nullptr);
   EXPECT_EQ(item({})->GetImageFont(20, 4), nullptr);
+}
+
+TEST_F(TPakItemTest, SoundsComeFromWavAndOggBytes) {
+  std::vector<int16_t> samples(4410, 8000);
+  auto wav = item(platform::encodeWav(samples, 1, 44100), pakSound);
+  auto sound = wav->GetSound(0);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_NEAR(sound->seconds(), 0.1, 0.001);
+  EXPECT_NE(wav->GetAudioSample(), nullptr);
+  auto ogg = item(platform::encodeOggVorbis(samples, 1, 44100, 0.4f), pakSound);
+  ASSERT_NE(ogg->GetSound(platform::kSoundLoop), nullptr);
+  EXPECT_TRUE(ogg->GetSound(platform::kSoundLoop)->looping());
+  EXPECT_EQ(item({'n', 'o'})->GetSound(0), nullptr);
 }
 
 TEST_F(TPakItemTest, AnimImageCutsCells) {
