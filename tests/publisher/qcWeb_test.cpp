@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "PublisherFixture.h"
 #include "core/TGame.h"
 #include "platform/Graphics.h"
@@ -85,10 +87,10 @@ TEST_F(qcWebTest, AnAddressOpensInAWindowAndTheGameGoesOn) {
 }
 
 TEST_F(qcWebTest, InFullScreenTheProgramEndsAfterOpening) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   Game->SubPath = dir.path();
   Game->FullScreen = 1;
   EXPECT_EXIT(qcOpenURL("https://example.org/"), testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(std::filesystem::exists(Game->GoodExitPath()));  // through Shutdown
 }
 
 }  // namespace
