@@ -18,7 +18,7 @@ int QVEndLevelMenu::Init(int x, int y) {
   orgX = x;
   orgY = y;
   PositionMenu();
-  images->Load("endlevelback", "", -1, 1);
+  if (images) images->Load("endlevelback", "", -1, 1);
   Show = 1;
   return 0;
 }
@@ -48,7 +48,7 @@ int QVEndLevelMenu::Logic(int next, int restart, int back) {
 
 int QVEndLevelMenu::Draw(int next, int restart, int back) {
   if (Show == 0 || !Menu) return 0;
-  TGameImagePtr panel = images->Find("endlevelback");
+  TGameImagePtr panel = images ? images->Find("endlevelback") : nullptr;
   if (panel && panel->image) platform::drawImage(*panel->image, float(X), float(Y), 0);
   const int offered[3] = {next, restart, back};
   for (int i = 0; i < 3; ++i) {
