@@ -1,4 +1,5 @@
-// Stand-in until profiles and scores land: the word high-score table.
+// Stand-in until profiles and scores land: the word high-score table, named
+// at start-up; its entries come with the real table.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,11 @@ class TWordHighScoreList {
   int MaxNameLength = 10;
 
   virtual ~TWordHighScoreList() = default;
+
+  // The table's file is the profile folder + name + ".hsdat".
+  virtual int Create(const std::string& name, int maxNameLength);
+  // Nothing is read yet: the table stays empty.
+  virtual int Load();
 };
 
 extern std::shared_ptr<TWordHighScoreList> HighscoreList;

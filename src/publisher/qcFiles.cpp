@@ -1,3 +1,64 @@
 #include "publisher/qcFiles.h"
 
+#include <cstdio>
+
+#include "core/Globals.h"
+#include "core/TGame.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
 std::string qcUseUtf8() { return "utf8::"; }
+
+namespace {
+const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+int logLine(const std::string& message) {
+  const std::string folder = Game ? Game->SubPath : std::string();
+  qcAppendTextToFile(folder + "log.txt", qcLogLine(message, platform::localTime()));
+  return 1;
+}
+}  // namespace
+
+std::string qcLogLine(const std::string& message, const platform::LocalTime& when) {
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "[%02d %s %04d %02d:%02d:%02d] ", when.day,
+                kMonths[(when.month + 11) % 12], when.year, when.hour, when.minute,
+                when.second);
+  return stamp + message;
+}
+
+std::string qcLogMessage(const std::exception& error) {
+  if (dynamic_cast<const platform::RuntimeError*>(&error) == nullptr) return error.what();
+  std::string text = "Exception Caught: ";
+  if (DebugInt != 0) text += "(" + std::to_string(DebugInt) + ") ";
+  return text + error.what();
+}
+
+int qcLogToFile(const std::string& message) { return logLine(message); }
+
+int qcLogToFile(const std::exception& error) { return logLine(qcLogMessage(error)); }
+
+std::string qcAppendTextToFile(const std::string& path, const std::string& text) {
+  std::string bytes;
+  switch (platform::fileType(path)) {
+    case platform::FileType::File: {
+      auto old = platform::readFile(path);
+      if (!old) return "";  // unreadable: appending would lose what it holds
+      bytes.assign(old->begin(), old->end());
+      break;
+    }
+    case platform::FileType::Dir:
+      return "";
+    case platform::FileType::None:
+      break;
+  }
+  bytes += platform::utf8ToLatin1(text) + "\r\n";
+  platform::writeFileAtomic(path, bytes);
+  return "";
+}
+
+int qPrint(const std::string& text) {
+  platform::writeStdout(text);
+  return 0;
+}

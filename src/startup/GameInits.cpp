@@ -4,19 +4,37 @@
 #include "core/TChannelArray.h"
 #include "core/TQuorvaneGame.h"
 #include "core/TSoundBank.h"
+#include "game/round/TWordList.h"
+#include "game/screens/TState.h"
+#include "gfx/TBitmapFont.h"
 #include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/System.h"
+#include "profiles/TWordHighScoreList.h"
+#include "publisher/TSplashScreen.h"
 #include "startup/LoadData.h"
-#include "util/TIniFile.h"
+#include "startup/pakfile/TPakFileManager.h"
 #include "util/ccErrors.h"
 #include "util/ccInput.h"
 
-std::shared_ptr<TIniFile> ConfigIni;
 std::string ResourcesPath;
+std::shared_ptr<platform::ImageFont> FontCalibri14, FontCalibri16, FontCalibri18,
+    FontCalibri20, FontCalibri25, FontCalibri34;
+
+namespace {
+
+// Every text of the game is drawn in it, so a missing font is as fatal as
+// any other missing resource.
+std::shared_ptr<platform::ImageFont> LoadCalibri(int size) {
+  auto font = pakManager->GetImageFont("calibri.ttf", size, 4);
+  if (!font) ccRunTimeError("Error loading file " + ResourcesPath + "calibri.ttf", 1);
+  return font;
+}
+
+}  // namespace
 
 int GameInits() {
   platform::setMaskColor(250, 95, 225);
@@ -36,21 +54,38 @@ int GameInits() {
   StartTime = platform::millisecs();
   Game->FadeMouse = 1;
   Game->FixedRateLogic->JitterCorrection = 0;
-  Game->MusicFadeIn = 0;
+  Game->MusicFadeIn = 0.0f;
   Game->PauseOnLossOfFullScreenFocus = 1;
   GameText = TGameText::Create("gametext.txt");
   ccGraphicalErrors = 0;
   ResourcesPath = Game->DataPrefix + "data/resources/";
   if (platform::fileType(ResourcesPath + "data.pak") != platform::FileType::File)
     ccRunTimeError(GameText->FindString("Data Pak Error"), 0);
-  // The resource manager, the fonts, the config file and the high-score
-  // table come with their subsystems.
+  pakManager = TPakFileManager::Create(ResourcesPath, ".pak");
+  FontCalibri14 = LoadCalibri(14);
+  FontCalibri16 = LoadCalibri(16);
+  FontCalibri18 = LoadCalibri(18);
+  FontCalibri20 = LoadCalibri(20);
+  FontCalibri25 = LoadCalibri(25);
+  FontCalibri34 = LoadCalibri(34);
+  BitMapFont20 = TBitmapFont::Create(ResourcesPath + "font20", -1, 1, 0, ".png");
+  BitMapFont25 = TBitmapFont::Create(ResourcesPath + "font25", -1, 1, 0, ".png");
   images->SetPath(Game->ImagePath);
   sounds->SetPath(Game->SoundPath);
+  ConfigIniStart(Game->SubPath);
+  HighscoreList->Create("word", 10);
+  HighscoreList->Load();
   Game->GraphicsCreate();
   platform::hidePointer();
   Game->PortalSplash = 0;
+  // The splash draws its pictures from their top-left corners.
+  platform::setAutoMidHandle(false);
+  if (Game->Fade != 0) QuorvaneSplash(Game->Sound, 0);
+  platform::setAutoMidHandle(true);
   LoadData();
   ccFlushAll();
+  states = std::make_shared<TState>();
+  states->ClearAll();
+  wordlist->Init(Game->ImagePath + "words");
   return 0;
 }

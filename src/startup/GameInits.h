@@ -1,17 +1,25 @@
-// Stand-in until start-up and resources land: the framework part of the
-// game's start-up, enough for the program to start, run and end.
+// Start-up: from the bare objects the program entry made to the title
+// screen, through the writable folder, the settings, the text table, the
+// archive, the fonts, the config file, the graphics, the splash, the data and
+// the dictionary.
 #pragma once
 
 #include <memory>
 #include <string>
 
-class TIniFile;
+#include "startup/ConfigFile.h"
 
-// The game's config file ("config" in the writable folder).
-extern std::shared_ptr<TIniFile> ConfigIni;
-// DataPrefix + "data/resources/".
+namespace platform {
+class ImageFont;
+}
+
+// Game->DataPrefix + "data/resources/": the archive, the phrases and the
+// loose resource files.
 extern std::string ResourcesPath;
 
-// Makes Game, the writable folder, the settings, the audio and the graphics,
-// runs LoadData and returns with the title screen current.
+// "calibri.ttf" from the archive at six sizes, smoothed.
+extern std::shared_ptr<platform::ImageFont> FontCalibri14, FontCalibri16, FontCalibri18,
+    FontCalibri20, FontCalibri25, FontCalibri34;
+
+// Runs once, before the main loop; a failure unwinds to the entry's guard.
 int GameInits();

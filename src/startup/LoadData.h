@@ -1,5 +1,6 @@
-// Stand-in until start-up and resources land: loading the game's data behind
-// the loading screen, and the banks and picture arrays it fills.
+// Loading every sound and picture of the game behind the loading screen, in a
+// fixed order, then starting the title screen and reading the phrases; the
+// banks and letter-picture arrays it fills live until the program ends.
 #pragma once
 
 #include <array>
@@ -9,6 +10,8 @@
 
 class TImageBank;
 
+// Entries 1..26 are the letters a..z; entry 0 the set's picture number 0
+// where the set has one (imgUsed and imgUsedDark have none).
 extern std::array<platform::ImagePtr, 27> imgNormal;
 extern std::array<platform::ImagePtr, 27> imgUsed;
 extern std::array<platform::ImagePtr, 27> imgUsedDark;
@@ -25,9 +28,9 @@ extern std::shared_ptr<TImageBank> imagesUsedLettersDark;
 extern std::shared_ptr<TImageBank> imagesPhraseLetters;
 extern std::shared_ptr<TImageBank> imagesGuessLetters;
 
-// The loading screen is current while the data load; ends with the title
-// screen loaded, started and current.
+// Takes loading steps 1, 2 and 5 (the title screen's Load takes 3 and 4).
+// Ends with the title screen loaded, started and current.
 int LoadData();
-// Among the pictures: "paused", handed to Game->SpritePausedCreate.
-int LoadImages();
 int LoadSounds();
+// The pointer, the 21 main pictures and the paused sprite.
+int LoadImages();

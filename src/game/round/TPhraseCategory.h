@@ -1,5 +1,5 @@
-// Stand-in until the round logic lands: a phrase category, the list of them
-// and the category switches.
+// The phrase categories of "phrases.txt", each with its phrases and their
+// quotes, and the switches that say which categories a round may draw from.
 #pragma once
 
 #include <array>
@@ -10,9 +10,27 @@
 class TPhraseCategory {
  public:
   std::string name;
+  std::vector<std::string> phrases;  // as written
+  std::vector<std::string> quotes;   // line breaks are CR LF
+  std::vector<std::string> lines;    // each quote's line-break count, in decimal
 
   virtual ~TPhraseCategory() = default;
 };
 
-extern std::vector<std::shared_ptr<TPhraseCategory>> phrases;
-extern std::array<int, 50> CategoriesEnabled;
+using TPhraseCategoryPtr = std::shared_ptr<TPhraseCategory>;
+
+// One switch per category.
+inline constexpr int MAX_CATEGORIES = 50;
+// The longest phrase a round can show.
+inline constexpr int MAX_PHRASE_LENGTH = 50;
+
+// Every category of the phrase file, in file order.
+extern std::vector<TPhraseCategoryPtr> phrases;
+// Entry c - 1: category c may be drawn.
+extern std::array<int, MAX_CATEGORIES> CategoriesEnabled;
+
+// Appends the categories of ResourcesPath + "phrases.txt" to phrases. A
+// missing file, or one that yields no phrase, is fatal ("Error loading file "
+// + path). Categories past the fiftieth and phrases that are longer than 50
+// characters or hold anything but letters and blanks are left out.
+int ReadPhrases();

@@ -3,39 +3,58 @@
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
+#include "game/round/TGamePlay.h"
 #include "game/screens/TPlayScreen.h"
+#include "gfx/TImageBank.h"
+#include "gui/TMousePointer.h"
+#include "platform/Draw.h"
+#include "startup/LoadData.h"
+#include "startup/Particles.h"
 #include "startup/QVLoadingScreen.h"
-#include "util/ccText.h"
 
 std::shared_ptr<TTitleScreen> TitleScreen;
 
 int TTitleScreen::Load() {
-  if (Game->CurrentTScreen == LoadingScreen) {
+  // The start-up arrival: the loading screen is still current.
+  if (!Game->CurrentTScreen || Game->CurrentTScreen == LoadingScreen) {
+    LoadingScreen->MoveBar();
     Game->MusicLoad("music.ogg", 1);
+    LoadingScreen->MoveBar();
     Game->MusicPlay(1, 0, 0);
   }
   Game->FadeMusic = 1;
+  Image = images->FindTImage("titlescreen");
+  if (Image) Image->midHandle();
+  Game->Mouse->ParticleFunc = PointerParticles;
+  PointerParticle = images->Find("particle1");
   return 0;
 }
 
 int TTitleScreen::Start() {
   TScreen::Start();
   Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
-  return 0;
-}
-
-int TTitleScreen::Draw() {
-  TScreen::Draw();
-  ccDrawTextCentre("Title", 290, 0, 1);
+  Game->Mouse->On();
+  Game->FixedRateLogic->Init();
+  Game->IgnoreEscapeKey = 0;
+  gameplay = nullptr;
   return 0;
 }
 
 int TTitleScreen::Logic() {
   TScreen::Logic();
-  // Enter leads on to the play-mode screen.
   if (KeyHit(13) != 0) {
-    Game->DestinationTScreen = PlayScreen;
     Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->DestinationTScreen = PlayScreen;
+  }
+  return 0;
+}
+
+int TTitleScreen::Draw() {
+  platform::setBlend(platform::Blend::Solid);
+  if (Image) {
+    platform::drawImage(*Image, float(ScreenWidth / 2), float(ScreenHeight / 2), 0);
+  } else {
+    platform::cls();
   }
   return 0;
 }

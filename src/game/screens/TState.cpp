@@ -1,0 +1,23 @@
+#include "game/screens/TState.h"
+
+std::shared_ptr<TState> states;
+
+int TState::ClearAll() {
+  stateFinished = 0;
+  disableButtons = 0;
+  hasJustMadeSelection = 0;
+  return 0;
+}
+
+int TState::StartFinished() {
+  ClearAll();
+  stateFinished = 1;
+  disableButtons = 1;
+  return 0;
+}
+
+int TState::StopFinished() {
+  stateFinished = 0;
+  disableButtons = 0;
+  return 0;
+}

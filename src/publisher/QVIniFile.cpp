@@ -1,0 +1,60 @@
+#include "publisher/QVIniFile.h"
+
+#include "core/Globals.h"
+#include "platform/Stream.h"
+#include "platform/System.h"
+#include "platform/Text.h"
+#include "publisher/qcFiles.h"
+#include "publisher/qcStreams.h"
+#include "util/ccErrors.h"
+#include "util/ccStrings.h"
+
+int QVIniFile::Add(const std::string& name, const std::string& value) {
+  Lines.push_back(TIniLine{platform::toUpper(name), value});
+  return 0;
+}
+
+int QVIniFile::Save() {
+  const std::string path = FileName + ".ini";
+  const std::string streamName = qcUseUtf8() + path;
+  DebugInt = 5007;
+  auto stream = platform::AtomicFileStream::open(path, platform::TextCodec::Utf8);
+  if (!stream) {
+    ccRunTimeError("Failed to save file " + streamName, 1);
+    return 0;
+  }
+  for (const TIniLine& line : Lines) {
+    DebugInt = 5008;
+    stream->writeLine(line.Name + "=" + line.Value);
+  }
+  DebugInt = 5009;
+  // Replaced whole or not at all: a failed write leaves the old file.
+  if (!stream->good() || !stream->commit()) {
+    ccRunTimeError("Failed to save file " + streamName, 1);
+    return 0;
+  }
+  DebugInt = 5010;
+  ccShareFileOSX(path);
+  return 0;
+}
+
+int QVIniFile::Load(int saveAfter, int fromArchive) {
+  const std::string name = FileName + ".ini";
+  DebugInt = 5002;
+  // The file is opened and decoded in one step (5003 and 5013 follow at once).
+  const std::string text = qcLoadTextFile(name, fromArchive);
+  DebugInt = 5003;
+  DebugInt = 5013;
+  for (const std::string& line : ccSplitStringIntoLines(text)) {
+    DebugInt = 5004;
+    const size_t eq = line.find('=');
+    const std::string key = platform::toUpper(eq == std::string::npos ? line : line.substr(0, eq));
+    const std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+    for (TIniLine& entry : Lines)
+      if (entry.Name == key) entry.Value = value;
+  }
+  DebugInt = 5005;
+  DebugInt = 5006;
+  if (saveAfter != 0) Save();
+  return 0;
+}

@@ -1,0 +1,37 @@
+// The fixture of the publisher tests: the widget fixture (headless drawing,
+// an application object in a temporary folder, 5 ms ticks with Delta 1,
+// small pictures and sounds of its own) plus what the publisher takes from
+// start-up: the main image bank, the sound bank with the button sounds, the
+// image fonts and the click tracker.
+#pragma once
+
+#include <string>
+
+#include "gui/GuiFixture.h"
+#include "platform/Draw.h"
+
+class PublisherTest : public GuiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A picture in the graphics folder, filed into `images` under its name
+  // (handle at its centre, as the game's bank loads them).
+  void bankPicture(const std::string& name, int w, int h);
+  // The draws of what the bank holds under the name.
+  std::vector<platform::DrawCall> drawsOfBank(const std::string& name) const;
+  // kmouse's update as the game object's tick runs it, at the clock `now`.
+  void clickTick(int now);
+};
+
+// A renderer that records like the headless one and, at the given present,
+// posts a mouse press: input that arrives while a blocking loop runs.
+class PressAtPresent : public platform::HeadlessRenderer {
+ public:
+  explicit PressAtPresent(int when) : when_(when) {}
+  void present(int sync) override;
+
+ private:
+  int when_;
+  int seen_ = 0;
+};

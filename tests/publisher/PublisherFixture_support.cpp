@@ -1,0 +1,57 @@
+// The widget fixture is shared with the GUI tests.
+#include "gui/GuiFixture_support.cpp"
+
+#include "PublisherFixture.h"
+
+#include "core/TSoundBank.h"
+#include "gfx/TImageBank.h"
+#include "platform/Events.h"
+#include "platform/ImageFont.h"
+#include "publisher/QVMouse.h"
+#include "startup/GameInits.h"
+#include "startup/LoadData.h"
+
+void PublisherTest::SetUp() {
+  GuiTest::SetUp();
+  images = std::make_shared<TImageBank>();
+  images->SetPath(graphics);
+  ::sounds = std::make_shared<TSoundBank>();
+  ::sounds->SetPath(sounds);
+  ::sounds->Load("buttonMO", 1, 1, "", 0);
+  ::sounds->Load("buttonclick", 1, 1, "", 0);
+  const auto font = platform::ImageFont::builtIn();
+  FontCalibri14 = FontCalibri16 = FontCalibri18 = FontCalibri20 = FontCalibri25 =
+      FontCalibri34 = font;
+  kmouse = std::make_shared<QVMouse>();
+}
+
+void PublisherTest::TearDown() {
+  kmouse.reset();
+  images.reset();
+  ::sounds.reset();
+  FontCalibri14 = FontCalibri16 = FontCalibri18 = FontCalibri20 = FontCalibri25 =
+      FontCalibri34 = nullptr;
+  GuiTest::TearDown();
+}
+
+void PublisherTest::bankPicture(const std::string& name, int w, int h) {
+  writePicture(name + ".png", w, h);
+  images->Load(name, "", -1, 1);
+}
+
+std::vector<platform::DrawCall> PublisherTest::drawsOfBank(const std::string& name) const {
+  TGameImagePtr picture = images->Find(name);
+  return drawsOf(picture ? picture->image.get() : nullptr);
+}
+
+void PublisherTest::clickTick(int now) { kmouse->UpdateMouseClicksAt(now); }
+
+void PressAtPresent::present(int sync) {
+  HeadlessRenderer::present(sync);
+  if (++seen_ == when_) {
+    platform::Event press;
+    press.id = platform::EventId::MouseDown;
+    press.data = 1;
+    platform::postEvent(press);
+  }
+}

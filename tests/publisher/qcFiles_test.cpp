@@ -1,0 +1,89 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "PublisherFixture.h"
+#include "core/Globals.h"
+#include "core/TGame.h"
+#include "platform/System.h"
+#include "publisher/qcFiles.h"
+
+namespace {
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class qcFilesTest : public PublisherTest {
+ protected:
+  void TearDown() override {
+    DebugInt = 0;
+    PublisherTest::TearDown();
+  }
+};
+
+TEST_F(qcFilesTest, ALogEntryCarriesTheDateAndTime) {
+  platform::LocalTime when;
+  when.year = 2026;
+  when.month = 3;
+  when.day = 4;
+  when.hour = 9;
+  when.minute = 5;
+  when.second = 3;
+  EXPECT_EQ(qcLogLine("Hello", when), "[04 Mar 2026 09:05:03] Hello");
+  when.month = 12;
+  EXPECT_EQ(qcLogLine("", when), "[04 Dec 2026 09:05:03] ");
+  EXPECT_EQ(qcUseUtf8(), "utf8::");
+}
+
+TEST_F(qcFilesTest, AnExceptionIsLoggedWithTheProgressMarker) {
+  DebugInt = 5;
+  EXPECT_EQ(qcLogMessage(platform::RuntimeError("Oops")), "Exception Caught: (5) Oops");
+  DebugInt = 0;
+  EXPECT_EQ(qcLogMessage(platform::RuntimeError("Oops")), "Exception Caught: Oops");
+  EXPECT_EQ(qcLogMessage(std::runtime_error("plain")), "plain");
+}
+
+TEST_F(qcFilesTest, TheLogIsAppendedLineByLine) {
+  Game->SubPath = dir.path();
+  EXPECT_EQ(qcLogToFile("first"), 1);
+  DebugInt = 7;
+  qcLogToFile(platform::RuntimeError("second"));
+  const std::string log = readAll(dir.file("log.txt"));
+  const size_t firstEnd = log.find("\r\n");
+  ASSERT_NE(firstEnd, std::string::npos);
+  EXPECT_EQ(log.substr(firstEnd - 7, 9), "] first\r\n");
+  EXPECT_EQ(log.substr(log.size() - 32), "] Exception Caught: (7) second\r\n");
+  EXPECT_EQ(log[0], '[');
+  EXPECT_EQ(log[firstEnd + 2], '[');
+}
+
+TEST_F(qcFilesTest, AppendingCreatesOrLeavesAloneAndNeverFails) {
+  const std::string path = dir.file("notes.txt");
+  EXPECT_EQ(qcAppendTextToFile(path, "caf\xc3\xa9 \xe2\x82\xac"), "");  // one byte a character
+  EXPECT_EQ(readAll(path), "caf\xe9 ?\r\n");
+  qcAppendTextToFile(path, "two");
+  EXPECT_EQ(readAll(path), "caf\xe9 ?\r\ntwo\r\n");
+
+  std::filesystem::create_directories(dir.file("folder.txt"));
+  EXPECT_EQ(qcAppendTextToFile(dir.file("folder.txt"), "x"), "");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.txt")));
+  EXPECT_EQ(qcAppendTextToFile(dir.file("missing/log.txt"), "x"), "");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
+  // No temporary files are left behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 4);  // graphics, sound, notes.txt, folder.txt
+}
+
+TEST_F(qcFilesTest, PrintWritesALineToStandardOutput) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(qPrint("hello"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "hello\n");
+}
+
+}  // namespace
