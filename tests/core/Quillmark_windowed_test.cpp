@@ -1,4 +1,4 @@
-// The real program in a real window (under Xvfb): it starts on fixture data,
+// The real program in a real window (under Xvfb): it starts on the built data,
 // runs its fixed-rate loop, pauses, changes screens behind fades, switches to
 // full screen and back, and ends through its shutdown; a start after a run
 // that changed a setting and never ended restores the settings.
@@ -31,15 +31,8 @@ namespace {
 using testsupport::ReadText;
 using testsupport::WriteText;
 
-const char* const kDefaultIni =
-    "VERSION NO=0.1\r\nFULL SCREEN=0\r\nSOUND=1\r\nMUSIC=1\r\nSPEECH=1\r\nSOUND VOLUME=50\r\n"
-    "MUSIC VOLUME=50\r\nSPEECH VOLUME=100\r\nFADE=1\r\nPARTICLES=80\r\nPORTAL SPLASH=0\r\n"
-    "PORTAL SPLASH2=0\r\nINTRO=0\r\nVSYNC=1\r\nDRIVER=0\r\nSOUND DRIVER=FreeAudio\r\n"
-    "FULL SCREEN PROCESS PRIORITY=0\r\nFULL SCREEN THREAD PRIORITY=0\r\n"
-    "WINDOWED PROCESS PRIORITY=0\r\nWINDOWED THREAD PRIORITY=0\r\nPROFILE NAME=\r\n"
-    "REGION=0\r\nSUB-REGION=0\r\n";
-
-// An install tree with the program and the data it needs, and a home.
+// An install tree with the program, a copy of the built data set and a home.
+// The settings start in a window, as the tests below expect.
 class Install {
  public:
   Install() {
@@ -47,14 +40,13 @@ class Install {
     data = root + "share/quillmark/data/";
     platform::createDir(root + "bin", true);
     std::filesystem::copy_file(QUILL_BIN_DIR "/quillmark", root + "bin/quillmark");
-    WriteText(data + "default.ini", kDefaultIni);
-    platform::createDir(data + "graphics", true);
-    platform::savePng(platform::Pixmap(200, 60, 0xFFDC2828u), data + "graphics/paused.png");
-    platform::savePng(platform::Pixmap(384, 384, 0xFFFFFFFFu), data + "graphics/particles.png");
-    WriteText(data + "sound/buttonclick.wav", testsupport::WavBytes());
-    WriteText(data + "music/music.ogg", testsupport::WavBytes(22050));
-    WriteText(data + "text/gametext.txt", "[TEXT]\nData Pak Error\nThe game's data file is missing.\n");
-    WriteText(data + "resources/data.pak", "");
+    platform::createDir(root + "share", true);
+    std::filesystem::copy(QUILL_SHARE_DIR, root + "share/quillmark",
+                          std::filesystem::copy_options::recursive);
+    std::string ini = ReadText(data + "default.ini");
+    const std::string full = "FULL SCREEN=1";
+    ini.replace(ini.find(full), full.size(), "FULL SCREEN=0");
+    WriteText(data + "default.ini", ini);
     platform::createDir(root + "xdg", true);
   }
   std::string Writable() const { return root + "xdg/Quorvane Games/Quillmark/"; }
@@ -202,13 +194,22 @@ TEST_F(InProcessGame, StartsPausesChangesScreensTogglesFullScreenAndEnds) {
   ASSERT_TRUE(RunFor(50));
   Release({36});
   EXPECT_EQ(Game->Paused, 1);
-  platform::setClsColor(200, 200, 200);
+  Game->CurrentTScreen->Draw();
+  const platform::Pixmap plain = platform::grabPixmap(0, 0, 800, 600);
   Game->CurrentTScreen->Draw();
   Game->ShowPaused();
-  platform::Pixmap shot = platform::grabPixmap(0, 0, 800, 600);
-  EXPECT_NEAR(platform::argbR(shot.read(10, 10)), 100, 3);
-  EXPECT_NEAR(platform::argbR(shot.read(400, 300)), 220, 3);
-  EXPECT_NEAR(platform::argbG(shot.read(400, 300)), 40, 3);
+  const platform::Pixmap shot = platform::grabPixmap(0, 0, 800, 600);
+  for (int channel = 0; channel < 3; ++channel) {
+    const int shift = 16 - 8 * channel;
+    EXPECT_NEAR(int((shot.read(10, 10) >> shift) & 255),
+                int((plain.read(10, 10) >> shift) & 255) / 2, 3);
+  }
+  int changed = 0;  // the "paused" picture over the middle
+  for (int x = 300; x < 500; ++x)
+    if (shot.read(x, 300) != plain.read(x, 300) &&
+        platform::argbR(shot.read(x, 300)) > platform::argbR(plain.read(x, 300)) / 2 + 10)
+      ++changed;
+  EXPECT_GT(changed, 20);
   Press({36});
   ASSERT_TRUE(RunFor(50));
   Release({36});
@@ -300,7 +301,7 @@ TEST(ProgramWithMissingData, FailsWithTheLoadersMessage) {
     const char* message;
   } cases[] = {
       {"text/gametext.txt", "Error loading file "},
-      {"resources/data.pak", "The game's data file is missing."},
+      {"resources/data.pak", "(9) Sorry, the game's data file data.pak is missing"},
       {"graphics/paused.png", "Error loading bitmap "},
       {"music/music.ogg", "Error loading sample "},
   };
