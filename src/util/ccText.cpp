@@ -99,14 +99,7 @@ int ccDrawText(const std::string& text, float x, float y, int shadow, int round)
 }
 
 int ccDrawTextCentred(const std::string& text, float x, float y, int shadow, int round) {
-  x -= ScaledWidth(text) / 2.0f;
-  y = CorrectY(text, y);
-  if (round != 0) {
-    x = RoundCoord(x);
-    y = RoundCoord(y);
-  }
-  DrawPlainOrShadowed(text, x, y, shadow);
-  return 0;
+  return ccDrawText(text, x - ScaledWidth(text) / 2.0f, CorrectY(text, y), shadow, round);
 }
 
 int ccDrawTextCentredRoundX(const std::string& text, float x, float y, int shadow) {
@@ -127,25 +120,14 @@ int ccDrawTextRight(const std::string& text, float x, float y, int shadow, int r
 }
 
 int ccDrawTextCentre(const std::string& text, float y, int shadow, int round) {
-  float x = (float(ScreenWidth) - ScaledWidth(text)) / 2.0f;
-  y = CorrectY(text, y);
-  if (round != 0) {
-    x = RoundCoord(x);
-    y = RoundCoord(y);
-  }
-  DrawPlainOrShadowed(text, x, y, shadow);
-  return 0;
+  return ccDrawText(text, (float(ScreenWidth) - ScaledWidth(text)) / 2.0f, CorrectY(text, y),
+                    shadow, round);
 }
 
 int ccDrawTextCentreAll(const std::string& text, int shadow, int round) {
   float x = float((ScreenWidth - int(platform::textWidth(text))) / 2);
   float y = float((ScreenHeight - int(platform::textHeight(text))) / 2);
-  if (round != 0) {
-    x = RoundCoord(x);
-    y = RoundCoord(y);
-  }
-  DrawPlainOrShadowed(text, x, y, shadow);
-  return 0;
+  return ccDrawText(text, x, y, shadow, round);
 }
 
 int ccDrawTextAligned(const std::string& text, float x, float y, int shadow, int align,
