@@ -15,18 +15,12 @@ int TGame::CheckWindow() {
   if (GameTerminated() == -1) return -1;
 
   if (SuspendedEvent == 1 && Suspended == 0) {
-    if ((PauseOnLossOfFocus == 1 || (PauseOnLossOfFullScreenFocus == 1 && FullScreen == 1)) &&
-        Paused == 0) {
-      Paused = 1;
-      Pause();
-    }
+    // Losing focus silences the game as a pause does; the settings say
+    // whether it stays paused when the focus comes back.
     if (Paused == 0) {
-      PausedMusicState = Music;
-      PausedSpeechState = Speech;
-      if (Music == 1) MusicOff();
-      if (Speech == 1) SpeechOff();
-      if (PausedUserFunction) PausedUserFunction();
-      ccSetPriority(0, 0);
+      if (PauseOnLossOfFocus == 1 || (PauseOnLossOfFullScreenFocus == 1 && FullScreen == 1))
+        Paused = 1;
+      Pause();
     }
     Suspended = 1;
     platform::showPointer();
@@ -34,12 +28,12 @@ int TGame::CheckWindow() {
   }
 
   if (SuspendedEvent == 0 && Suspended == 1) {
+    // Coming back restarts the logic clock, paused or not.
     if (Paused == 0) {
-      if (PausedMusicState == 1) MusicOn();
-      if (PausedSpeechState == 1) SpeechOn();
-      SetPriority();
+      UnPause();
+    } else {
+      FixedRateLogic->Init();
     }
-    FixedRateLogic->Init();
     Suspended = 0;
     platform::hidePointer();
     if (UserResumeFunction) UserResumeFunction();
