@@ -15,6 +15,23 @@ int animFrame(float counter, int length, int frames, int dir) {
   if (length <= 0 || frames <= 0) return 0;
   return ccCalcAnimFrame(counter, length, frames, dir);
 }
+
+// Counts one pass of a counted loop at either end of the animation; after the
+// last pass the loop ends and the counter rests at `restAt`.
+bool lastCountedPass(TSprite& sprite, float restAt) {
+  if (sprite.LoopCount <= 0) return false;
+  --sprite.LoopCount;
+  if (sprite.LoopCount != 0) return false;
+  sprite.Loop = 0;
+  sprite.AnimCounter = restAt;
+  return true;
+}
+
+// One tick of gravity on the velocity, for both kinds of motion.
+void applyGravity(TSprite& sprite) {
+  if (sprite.xgravity != 0) sprite.dx += sprite.xgravity * Delta;
+  if (sprite.ygravity != 0) sprite.dy += sprite.ygravity * Delta;
+}
 }  // namespace
 
 int TSprite::SetupAnim(int frames, int ms, int dir, int reverse, int randomise,
@@ -78,14 +95,7 @@ int TSprite::AnimBoundsCheckLower() {
     return 1;
   }
   if (Loop == 1) {
-    if (LoopCount > 0) {
-      --LoopCount;
-      if (LoopCount == 0) {
-        Loop = 0;
-        AnimCounter = 0.01f;
-        return 1;
-      }
-    }
+    if (lastCountedPass(*this, 0.01f)) return 1;
     AnimCounter += float(AnimLength);
   } else {
     AnimCounter = 0.01f;
@@ -102,14 +112,7 @@ int TSprite::AnimBoundsCheckUpper() {
     return 1;
   }
   if (Loop == 1) {
-    if (LoopCount > 0) {
-      --LoopCount;
-      if (LoopCount == 0) {
-        Loop = 0;
-        AnimCounter = float(AnimLength);
-        return 1;
-      }
-    }
+    if (lastCountedPass(*this, float(AnimLength))) return 1;
     AnimCounter -= float(AnimLength);
   } else {
     AnimCounter = float(AnimLength);
@@ -189,8 +192,7 @@ int TSprite::ManageScale() {
 int TSprite::Move() {
   x += dx * Delta;
   y += dy * Delta;
-  if (xgravity != 0) dx += xgravity * Delta;
-  if (ygravity != 0) dy += ygravity * Delta;
+  applyGravity(*this);
   return 0;
 }
 
@@ -256,8 +258,7 @@ int TSprite::StoreOriginalCoords() {
 int TSprite::MoveOriginalCoords() {
   ox += dx * Delta;
   oy += dy * Delta;
-  if (xgravity != 0) dx += xgravity * Delta;
-  if (ygravity != 0) dy += ygravity * Delta;
+  applyGravity(*this);
   return 0;
 }
 
