@@ -261,22 +261,35 @@ TextBox measure(const platform::ImageFont& f, const std::string& text, float tra
 
 // --- canvas
 
-Canvas::Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h), Color{0, 0, 0, 0}) {}
+namespace {
 
-void Canvas::fill(const Mask& m, const Paint& p, float opacity) {
-  for (int y = 0; y < h_; ++y) {
-    for (int x = 0; x < w_; ++x) {
+// Lays the paint on every pixel the mask covers: `blend` gets the pixel, the
+// paint's colour there and its alpha through the coverage times `opacity`.
+template <class Blend>
+void paintCovered(std::vector<Color>& px, int w, int h, const Mask& m, const Paint& p,
+                  float opacity, Blend blend) {
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
       float cov = m.at(x, y) * opacity;
       if (cov <= 0) continue;
       Color c = p(x + 0.5f, y + 0.5f);
       float a = std::clamp(c.a * cov, 0.0f, 1.0f);
-      Color& d = px_[size_t(y) * w_ + x];
-      d.r = c.r * a + d.r * (1 - a);
-      d.g = c.g * a + d.g * (1 - a);
-      d.b = c.b * a + d.b * (1 - a);
-      d.a = a + d.a * (1 - a);
+      blend(px[size_t(y) * w + x], c, a);
     }
   }
+}
+
+}  // namespace
+
+Canvas::Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h), Color{0, 0, 0, 0}) {}
+
+void Canvas::fill(const Mask& m, const Paint& p, float opacity) {
+  paintCovered(px_, w_, h_, m, p, opacity, [](Color& d, const Color& c, float a) {
+    d.r = c.r * a + d.r * (1 - a);
+    d.g = c.g * a + d.g * (1 - a);
+    d.b = c.b * a + d.b * (1 - a);
+    d.a = a + d.a * (1 - a);
+  });
 }
 
 void Canvas::fill(const Shape& s, const Paint& p, float opacity) {
@@ -284,22 +297,15 @@ void Canvas::fill(const Shape& s, const Paint& p, float opacity) {
 }
 
 void Canvas::add(const Mask& m, const Paint& p, float opacity) {
-  for (int y = 0; y < h_; ++y) {
-    for (int x = 0; x < w_; ++x) {
-      float cov = m.at(x, y) * opacity;
-      if (cov <= 0) continue;
-      Color c = p(x + 0.5f, y + 0.5f);
-      float a = std::clamp(c.a * cov, 0.0f, 1.0f);
-      Color& d = px_[size_t(y) * w_ + x];
-      d.r += c.r * a;
-      d.g += c.g * a;
-      d.b += c.b * a;
-      d.a = a + d.a * (1 - a);
-      d.r = std::min(d.r, d.a);
-      d.g = std::min(d.g, d.a);
-      d.b = std::min(d.b, d.a);
-    }
-  }
+  paintCovered(px_, w_, h_, m, p, opacity, [](Color& d, const Color& c, float a) {
+    d.r += c.r * a;
+    d.g += c.g * a;
+    d.b += c.b * a;
+    d.a = a + d.a * (1 - a);
+    d.r = std::min(d.r, d.a);
+    d.g = std::min(d.g, d.a);
+    d.b = std::min(d.b, d.a);
+  });
 }
 
 void Canvas::clip(const Mask& m) {
