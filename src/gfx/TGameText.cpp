@@ -25,22 +25,8 @@ int TGameText::Read(const std::string& file) {
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   stream->close();
-  ReadLines(ccSplitStringIntoLines(platform::decodeText(bytes)));
+  LoadTextSections(ccSplitStringIntoLines(platform::decodeText(bytes)), *this);
   return 0;
-}
-
-void TGameText::ReadLines(const std::vector<std::string>& lines) {
-  int i = 0;
-  while (i < int(lines.size())) {
-    ccTestSectionHeader("TEXT", lines[size_t(i)]);
-    ++i;
-    std::vector<std::string> body = ccLoadSectionArrayFromArray(lines, i);
-    // A header with no key line after it holds nothing to find.
-    if (body.empty()) continue;
-    std::string key = platform::toUpper(body.front());
-    body.erase(body.begin());
-    (*this)[key] = std::move(body);
-  }
 }
 
 std::vector<std::string> TGameText::Find(const std::string& key) {

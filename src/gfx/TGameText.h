@@ -18,10 +18,6 @@ class TGameText : public std::map<std::string, std::vector<std::string>> {
   virtual std::vector<std::string> Find(const std::string& key);
   // The lines joined with "\r\n"; empty for a missing key.
   virtual std::string FindString(const std::string& key);
-
- protected:
-  // Reads sections from lines already split.
-  void ReadLines(const std::vector<std::string>& lines);
 };
 
 extern std::shared_ptr<TGameText> GameText;

@@ -15,17 +15,7 @@ std::shared_ptr<QVGameText> QVGameText::Create(const std::string& file, int from
 int QVGameText::Read(const std::string& file, int fromArchive) {
   clear();
   const std::string path = fromArchive == 0 ? Game->TextPath + file : file;
-  const std::vector<std::string> lines = ccSplitStringIntoLines(qcLoadTextFile(path, fromArchive));
-  int i = 0;
-  while (i < int(lines.size())) {
-    ccTestSectionHeader("TEXT", lines[size_t(i)]);
-    ++i;
-    std::vector<std::string> body = ccLoadSectionArrayFromArray(lines, i);
-    if (body.empty()) continue;
-    const std::string key = platform::toUpper(body.front());
-    body.erase(body.begin());
-    (*this)[key] = std::move(body);
-  }
+  LoadTextSections(ccSplitStringIntoLines(qcLoadTextFile(path, fromArchive)), *this);
   return 0;
 }
 

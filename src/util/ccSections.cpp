@@ -53,6 +53,19 @@ std::string ccLoadSectionStringFromFile(platform::Stream& stream, std::string& n
   return first;
 }
 
+void LoadTextSections(const TStringArray& lines, std::map<std::string, TStringArray>& table) {
+  int i = 0;
+  while (i < int(lines.size())) {
+    ccTestSectionHeader("TEXT", lines[size_t(i)]);
+    ++i;
+    TStringArray body = ccLoadSectionArrayFromArray(lines, i);
+    if (body.empty()) continue;
+    std::string key = platform::toUpper(body.front());
+    body.erase(body.begin());
+    table[key] = std::move(body);
+  }
+}
+
 int ccCopyStringArray(const TStringArray& source, TStringArray& destination, int first,
                       int last) {
   if (last == -1) last = int(source.size()) - 1;

@@ -2,6 +2,7 @@
 // array and list helpers.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ TStringArray ccLoadSectionArrayFromArray(const TStringArray& lines, int& index);
 std::string ccLoadSectionStringFromArray(const TStringArray& lines, int& index);
 TStringArray ccLoadSectionArrayFromFile(platform::Stream& stream, std::string& lastLine);
 std::string ccLoadSectionStringFromFile(platform::Stream& stream, std::string& nextLine);
+// The [TEXT] sections of a text table (a key line, then the entry's lines)
+// into `table` under the upper-cased key. A section without a key line holds
+// nothing; a key given twice keeps its later entry. A line starting with "["
+// that is not a [TEXT] header is reported as ccTestSectionHeader reports it.
+void LoadTextSections(const TStringArray& lines, std::map<std::string, TStringArray>& table);
 
 int ccCopyStringArray(const TStringArray& source, TStringArray& destination,
                       int first, int last);
