@@ -1,7 +1,8 @@
-// The fixture of the widget tests: the headless drawing back end, an
-// application object whose folders lie in a temporary folder, 5 ms ticks
-// with Delta 1, small pictures, sounds and a bitmap font of its own, and the
-// mouse and keys filled as the game core's event handling fills them.
+// The fixture of the widget tests: the headless game of the shared base
+// (drawing back end, application object with its folders in a temporary
+// folder, 5 ms ticks with Delta 1, recorded draws), small pictures, sounds and
+// a bitmap font of its own, and the mouse and keys filled as the game core's
+// event handling fills them.
 #pragma once
 
 #include <memory>
@@ -12,11 +13,10 @@
 
 #include "core/TGameSound.h"
 #include "gfx/TBitmapFont.h"
-#include "platform/Draw.h"
-#include "platform/HeadlessRenderer.h"
 #include "platform/Image.h"
-#include "platform/Platform.h"
-#include "support/TempDir.h"
+#include "support/HeadlessGameTest.h"
+
+using testsupport::drawnWith;
 
 // A sound that counts how often it was played (in a channel of its own or
 // through the pool, which plays in a channel too).
@@ -26,17 +26,14 @@ class CountingSound : public TGameSound {
   int PlayInChannel(platform::ChannelPtr& channel, float pan) override;
 };
 
-class GuiTest : public ::testing::Test {
+// The windowed tests bring up the real back end through backend().
+class GuiTest : public testsupport::HeadlessGameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // The windowed tests bring up the real back end instead.
-  virtual platform::Backend backend() const { return platform::Backend::Headless; }
 
-  std::vector<platform::DrawCall> draws() const;
   // Only the image draws of a picture.
   std::vector<platform::DrawCall> drawsOf(const platform::Image* image) const;
-  void clearDraws();
 
   // A PNG of w x h (frames side by side) in the graphics folder, which is
   // also the menu folder; filled with the grey `shade`.
@@ -44,7 +41,6 @@ class GuiTest : public ::testing::Test {
                            int frames = 1);
   // A button's normal and "MO" pictures.
   void writeButton(const std::string& name, int w, int h);
-  std::string writeFile(const std::string& relativePath, const std::string& bytes);
   // A short silent WAV in the sound folder.
   void writeSound(const std::string& name);
   // The font "testfont": every glyph of " A-Za-z0-9.!?_" advances 10 pixels
@@ -65,10 +61,5 @@ class GuiTest : public ::testing::Test {
   void typeChar(int code);
   void typeText(const std::string& text);
 
-  testsupport::TempDir dir;
-  std::string graphics;
   std::string sounds;
 };
-
-::testing::AssertionResult drawnWith(const platform::DrawCall& call, int r, int g, int b,
-                                     float alpha);

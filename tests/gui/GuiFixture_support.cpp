@@ -1,21 +1,15 @@
 #include "GuiFixture.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "core/Globals.h"
 #include "core/Input.h"
-#include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "gui/TMousePointer.h"
 #include "platform/ImageCodec.h"
-#include "platform/Platform.h"
 #include "platform/Text.h"
-#include "util/ccErrors.h"
 #include "util/ccInput.h"
-#include "util/ccText.h"
 
 int CountingSound::PlayInChannel(platform::ChannelPtr& channel, float pan) {
   (void)channel;
@@ -25,32 +19,13 @@ int CountingSound::PlayInChannel(platform::ChannelPtr& channel, float pan) {
 }
 
 void GuiTest::SetUp() {
-  platform::init(backend());
-  platform::resetDrawState();
-  platform::setBlend(platform::Blend::Alpha);
-  platform::setAutoMidHandle(false);
-  ScreenWidth = 800;
-  ScreenHeight = 600;
-  ShowErrors = 1;
-  ccGraphicalErrors = 0;  // reports raise platform::RuntimeError
-  ccShadowTextSet(1, 1, 0.5f);
-  ccTextAlpha = 1;
-  Game = std::make_shared<TGame>();
-  Game->FixedRateLogic->CalcMS();  // 5 ms ticks, as TGame.Init sets them
-  graphics = dir.path() + "graphics/";
+  ASSERT_NO_FATAL_FAILURE(HeadlessGameTest::SetUp());
   sounds = dir.path() + "sound/";
-  std::filesystem::create_directories(graphics);
   std::filesystem::create_directories(sounds);
-  Game->ImagePath = graphics;
-  Game->MenuPath = graphics;
   Game->SoundPath = sounds;
-  Game->TextPath = dir.path() + "text/";
-  Game->SoundVolume = 100;
   Game->FullScreen = 1;
   Game->IgnoreEscapeKey = 0;
   Game->BlockKeys = 0;
-  Delta = 1.0f;
-  ASSERT_FLOAT_EQ(Game->CalcAnimLength(500), 100.0f) << "5 ms ticks expected";
   ASSERT_TRUE(Game->Mouse);
   writeSound("buttonMO");
   writeSound("buttonclick");
@@ -60,13 +35,7 @@ void GuiTest::SetUp() {
 
 void GuiTest::TearDown() {
   ccFlushAll();
-  Game = nullptr;
-  platform::shutdown();
-}
-
-std::vector<platform::DrawCall> GuiTest::draws() const {
-  if (!platform::headlessRenderer()) return {};
-  return platform::headlessRenderer()->gameCalls();
+  HeadlessGameTest::TearDown();
 }
 
 std::vector<platform::DrawCall> GuiTest::drawsOf(const platform::Image* image) const {
@@ -74,10 +43,6 @@ std::vector<platform::DrawCall> GuiTest::drawsOf(const platform::Image* image) c
   for (const platform::DrawCall& c : draws())
     if (c.kind == platform::DrawCall::Kind::Image && c.image == image) out.push_back(c);
   return out;
-}
-
-void GuiTest::clearDraws() {
-  if (platform::headlessRenderer()) platform::headlessRenderer()->clearCalls();
 }
 
 std::string GuiTest::writePicture(const std::string& name, int w, int h, int shade,
@@ -96,14 +61,6 @@ std::string GuiTest::writePicture(const std::string& name, int w, int h, int sha
 void GuiTest::writeButton(const std::string& name, int w, int h) {
   writePicture(name + ".png", w, h, 100);
   writePicture(name + "MO.png", w, h, 250);
-}
-
-std::string GuiTest::writeFile(const std::string& relativePath, const std::string& bytes) {
-  std::string path = dir.path() + relativePath;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  return path;
 }
 
 void GuiTest::writeSound(const std::string& name) {
@@ -193,13 +150,4 @@ void GuiTest::typeChar(int code) { InputChar(code); }
 
 void GuiTest::typeText(const std::string& text) {
   for (char c : text) InputChar(int(uint8_t(c)));
-}
-
-::testing::AssertionResult drawnWith(const platform::DrawCall& call, int r, int g, int b,
-                                     float alpha) {
-  if (call.r == r && call.g == g && call.b == b && std::fabs(call.alpha - alpha) < 1e-4f)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "drawn with " << call.r << "," << call.g << ","
-                                       << call.b << " alpha " << call.alpha << ", expected "
-                                       << r << "," << g << "," << b << " alpha " << alpha;
 }
