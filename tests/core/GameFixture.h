@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 #include "util/ccErrors.h"
 #include "util/ccInput.h"
 
@@ -83,16 +84,6 @@ inline std::string WavBytes(int samples = 441) {
   le(s, uint32_t(samples * 2), 4);
   for (int i = 0; i < samples; ++i) le(s, uint32_t(int16_t((i % 50) * 400)), 2);
   return s;
-}
-
-inline std::string ReadText(const std::string& path) {
-  auto bytes = platform::readFile(path);
-  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
-
-inline void WriteText(const std::string& path, const std::string& text) {
-  platform::createDir(platform::extractDir(path), true);
-  ASSERT_TRUE(platform::writeFileAtomic(path, text)) << path;
 }
 
 class GameFixture : public ::testing::Test {

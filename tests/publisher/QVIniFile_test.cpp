@@ -1,21 +1,15 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "PublisherFixture.h"
 #include "core/Globals.h"
 #include "platform/System.h"
 #include "publisher/QVIniFile.h"
 #include "startup/pakfile/TPakFileManager.h"
+#include "support/TextFiles.h"
 
 namespace {
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadText;
 
 class QVIniFileTest : public PublisherTest {
  protected:
@@ -52,10 +46,10 @@ TEST_F(QVIniFileTest, LoadTakesTheValuesOfTheKeysItKnows) {
   EXPECT_EQ(ini.Lines[4].Value, "z");  // both entries of a key
   EXPECT_EQ(ini.Lines[5].Value, "z");
   EXPECT_EQ(ini.Count(), 6);           // unknown lines are dropped
-  EXPECT_EQ(readAll(dir.file("prefs.ini")).substr(0, 10), "volume=7\r\n");  // not saved
+  EXPECT_EQ(ReadText(dir.file("prefs.ini")).substr(0, 10), "volume=7\r\n");  // not saved
 
   ini.Load(1, 0);
-  EXPECT_EQ(readAll(dir.file("prefs.ini")),
+  EXPECT_EQ(ReadText(dir.file("prefs.ini")),
             "VOLUME=7\r\nKEY=a\r\nTITLE=a=b\r\nENABLED=\r\nTWICE=z\r\nTWICE=z\r\n");
 }
 

@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "PublisherFixture.h"
@@ -8,15 +6,11 @@
 #include "core/TGame.h"
 #include "platform/System.h"
 #include "publisher/qcFiles.h"
+#include "support/TextFiles.h"
 
 namespace {
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadText;
 
 class qcFilesTest : public PublisherTest {
  protected:
@@ -53,7 +47,7 @@ TEST_F(qcFilesTest, TheLogIsAppendedLineByLine) {
   EXPECT_EQ(qcLogToFile("first"), 1);
   DebugInt = 7;
   qcLogToFile(platform::RuntimeError("second"));
-  const std::string log = readAll(dir.file("log.txt"));
+  const std::string log = ReadText(dir.file("log.txt"));
   const size_t firstEnd = log.find("\r\n");
   ASSERT_NE(firstEnd, std::string::npos);
   EXPECT_EQ(log.substr(firstEnd - 7, 9), "] first\r\n");
@@ -65,9 +59,9 @@ TEST_F(qcFilesTest, TheLogIsAppendedLineByLine) {
 TEST_F(qcFilesTest, AppendingCreatesOrLeavesAloneAndNeverFails) {
   const std::string path = dir.file("notes.txt");
   EXPECT_EQ(qcAppendTextToFile(path, "caf\xc3\xa9 \xe2\x82\xac"), "");  // one byte a character
-  EXPECT_EQ(readAll(path), "caf\xe9 ?\r\n");
+  EXPECT_EQ(ReadText(path), "caf\xe9 ?\r\n");
   qcAppendTextToFile(path, "two");
-  EXPECT_EQ(readAll(path), "caf\xe9 ?\r\ntwo\r\n");
+  EXPECT_EQ(ReadText(path), "caf\xe9 ?\r\ntwo\r\n");
 
   std::filesystem::create_directories(dir.file("folder.txt"));
   EXPECT_EQ(qcAppendTextToFile(dir.file("folder.txt"), "x"), "");

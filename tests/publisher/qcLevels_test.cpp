@@ -1,19 +1,13 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "PublisherFixture.h"
 #include "publisher/qcLevels.h"
 #include "util/TIniFile.h"
+#include "support/TextFiles.h"
 
 namespace {
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadText;
 
 class qcLevelsTest : public PublisherTest {
  protected:
@@ -63,24 +57,24 @@ TEST_F(qcLevelsTest, TheCompletedFileIsReadAndWrittenBackAtOnce) {
   EXPECT_EQ(ini->Lines[2].Value, "");
   EXPECT_EQ(ini->Lines[4].Name, "A01");  // a key given twice is kept twice
   EXPECT_EQ(ini->Lines[5].Name, "A01");
-  EXPECT_EQ(readAll(name + ".ini"), "005=1\r\nA=b=c\r\nABC=\r\n=\r\nA01=0\r\nA01=1\r\n");
+  EXPECT_EQ(ReadText(name + ".ini"), "005=1\r\nA=b=c\r\nABC=\r\n=\r\nA01=0\r\nA01=1\r\n");
 
   // Reopening never re-encodes what it wrote.
   writeFile("done.ini", "caf\xc3\xa9=1\n");
   qcCreateCompletedIniFileObject(name);
   qcCreateCompletedIniFileObject(name);
-  EXPECT_EQ(readAll(name + ".ini"), "CAF\xc3\x89=1\r\n");
+  EXPECT_EQ(ReadText(name + ".ini"), "CAF\xc3\x89=1\r\n");
 }
 
 TEST_F(qcLevelsTest, RecordingAValueReplacesTheLevelsOldEntries) {
   const std::string name = dir.path() + "done";
   writeFile("done.ini", "004=1\n005=0\n006=1\n");
   qcAddLevelAsCompleted(name, dir.path() + "levels/005.lvl", "1");
-  EXPECT_EQ(readAll(name + ".ini"), "004=1\r\n006=1\r\n005=1\r\n");
+  EXPECT_EQ(ReadText(name + ".ini"), "004=1\r\n006=1\r\n005=1\r\n");
   qcAddLevelAsCompleted(name, "005.lvl", "1");  // already so: the file keeps its lines
-  EXPECT_EQ(readAll(name + ".ini"), "004=1\r\n006=1\r\n005=1\r\n");
+  EXPECT_EQ(ReadText(name + ".ini"), "004=1\r\n006=1\r\n005=1\r\n");
   qcAddLevelAsCompleted(name, "a01.lvl", "1");
-  EXPECT_EQ(readAll(name + ".ini"), "004=1\r\n006=1\r\n005=1\r\nA01=1\r\n");
+  EXPECT_EQ(ReadText(name + ".ini"), "004=1\r\n006=1\r\n005=1\r\nA01=1\r\n");
 }
 
 }  // namespace
