@@ -1,12 +1,12 @@
-// Decoding the kinds of picture the game loads: a PNG with alpha and a JPEG,
-// both made here so the benchmark needs no data files.
-#include <cstdio>
+// Decoding the kinds of picture the game loads: a PNG with alpha and a JPEG
+// (written as the data tool writes the backgrounds), both made here so the
+// benchmark needs no data files.
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 
 #include "platform/ImageCodec.h"
+#include "platform/JpegEncode.h"
 
 using namespace platform;
 
@@ -24,33 +24,6 @@ Pixmap picture(int w, int h) {
     }
   }
   return p;
-}
-
-std::vector<uint8_t> jpegOf(const Pixmap& p, int quality) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long length = 0;
-  jpeg_mem_dest(&info, &buffer, &length);
-  info.image_width = JDIMENSION(p.width());
-  info.image_height = JDIMENSION(p.height());
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  const std::vector<uint8_t> rgb = p.toBytes(PixelFormat::RGB8);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row[1] = {const_cast<uint8_t*>(rgb.data()) + size_t(info.next_scanline) * size_t(p.width()) * 3};
-    jpeg_write_scanlines(&info, row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::vector<uint8_t> out(buffer, buffer + length);
-  std::free(buffer);
-  return out;
 }
 
 void decode(benchmark::State& state, const std::vector<uint8_t>& bytes, int pixels) {
@@ -74,7 +47,7 @@ BENCHMARK(BM_DecodePng)->Arg(128)->Arg(800)->Unit(benchmark::kMillisecond);
 void BM_DecodeJpeg(benchmark::State& state) {
   const int side = int(state.range(0));
   static std::vector<uint8_t> bytes;
-  bytes = jpegOf(picture(side, side), 90);
+  bytes = encodeJpeg(picture(side, side), 90);
   decode(state, bytes, side * side);
 }
 BENCHMARK(BM_DecodeJpeg)->Arg(128)->Arg(800)->Unit(benchmark::kMillisecond);
