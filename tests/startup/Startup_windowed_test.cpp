@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -257,7 +258,11 @@ TEST_F(StartupWindowedTest, FromTheSplashToTheTitleScreenAndOutWithCtrlQ) {
     ASSERT_EQ(game.Wait(0), -1) << "the game ended early:\n" << ReadAll(home.file("game.log"));
     auto picture = Screenshot(home.file("shot" + std::to_string(shot++) + ".png"));
     if (!picture) continue;
-    const Frame frame = Classify(*picture);
+    Frame frame = Classify(*picture);
+    // Once loading has shown, a dark picture with something bright in the
+    // middle is the title fading in, not the splash again.
+    if (frame == Frame::Splash && std::find(seen.begin(), seen.end(), Frame::Loading) != seen.end())
+      frame = Frame::Other;
     if (frame != Frame::Other && (seen.empty() || seen.back() != frame)) seen.push_back(frame);
     if (frame == Frame::Title) break;
   }
