@@ -10,6 +10,7 @@ std::array<int, 256> KeyStates{};
 std::array<int, 256> charQueue{};
 int charPut = 0;
 int charGet = 0;
+int ControlQPressed = 0;
 
 int FRAMEWORK_PAUSE_KEY = 80;
 int FRAMEWORK_VOLUME_DOWN_KEY = 189;
@@ -72,6 +73,7 @@ int FlushKeys() {
   KeyStates.fill(0);
   charGet = 0;
   charPut = 0;
+  ControlQPressed = 0;
   return 0;
 }
 
@@ -95,6 +97,7 @@ void InputKeyDown(int code) {
   if (!ValidCode(code)) return;
   KeyStates[size_t(code)] = 1;
   Keys[size_t(code)] += 1;
+  if (code == 81 && (KeyStates[162] != 0 || KeyStates[163] != 0)) ControlQPressed = 1;
 }
 
 void InputKeyUp(int code) {

@@ -45,5 +45,9 @@ int FlushMouse();
 // The event side: a key-down, key-up or typed character reaching the arrays.
 // Codes outside 0..255 are dropped; a full ring drops the character.
 void InputKeyDown(int code);
+// 1 once Q went down while a Control key was held (the quit shortcut), until
+// the shortcut check takes it or the keys are flushed: a quick Ctrl+Q may be
+// pressed and released between two reads of the key state.
+extern int ControlQPressed;
 void InputKeyUp(int code);
 void InputChar(int code);

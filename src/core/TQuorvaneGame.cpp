@@ -31,8 +31,11 @@ int TQuorvaneGame::LogicWrapper() {
 
 int TQuorvaneGame::CheckCommandQForMac() {
   // Ctrl+Q is the desktop's quit shortcut here. Q is asked for only while a
-  // Control key is held, so a Q typed alone stays for its reader.
-  if ((KeyDown(162) != 0 || KeyDown(163) != 0) && KeyHit(81) != 0) TerminatedEvent = 1;
+  // Control key is held (or was, when Q went down), so a Q typed alone stays
+  // for its reader.
+  const bool control = KeyDown(162) != 0 || KeyDown(163) != 0 || ControlQPressed != 0;
+  ControlQPressed = 0;
+  if (control && KeyHit(81) != 0) TerminatedEvent = 1;
   return 0;
 }
 

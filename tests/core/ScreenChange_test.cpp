@@ -228,4 +228,22 @@ TEST_F(GameTick, ControlQAsksToCloseAndTheNextTickFadesOut) {
   EXPECT_EQ(Game->TerminatedEvent, 0);
 }
 
+TEST_F(GameTick, AControlQPressedAndReleasedWithinOneTickStillAsksToClose) {
+  PressKey(162);
+  PressKey(81);
+  ReleaseKey(81);
+  ReleaseKey(162);
+  Tick();
+  EXPECT_EQ(Game->TerminatedEvent, 1);
+}
+
+TEST_F(GameTick, AQTypedAfterControlWasLetGoIsNoQuit) {
+  PressKey(162);
+  ReleaseKey(162);
+  PressKey(81);
+  Tick();
+  EXPECT_EQ(Game->TerminatedEvent, 0);
+  EXPECT_EQ(KeyHit(81), 1);
+}
+
 }  // namespace
