@@ -330,15 +330,18 @@ void drawText(const std::string& text, float x, float y) {
 
   const Image& page = font.page();
   const float pw = float(page.width()), ph = float(page.height());
+  // Every glyph draw carries the same state: one call is made and refilled
+  // glyph by glyph, its corners kept in the same storage.
+  DrawCall glyph = stateCall(DrawCall::Kind::Image);
+  glyph.partOfText = true;
+  glyph.image = &page;
   float pen = 0;
   for (size_t i = 0; i < text.size();) {
     const int index = font.charToGlyph(detail::utf8Next(text, i));
     if (index < 0) continue;  // the font lacks it: no picture, no advance
     const Glyph& g = font.glyph(index);
     if (g.w > 0 && g.h > 0 && pw > 0 && ph > 0) {
-      DrawCall glyph = stateCall(DrawCall::Kind::Image);
-      glyph.partOfText = true;
-      glyph.image = &page;
+      glyph.vertices.clear();
       glyph.w = float(g.w);
       glyph.h = float(g.h);
       glyph.srcX = float(g.pageX);
