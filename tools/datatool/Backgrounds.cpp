@@ -200,7 +200,7 @@ void scatterTiles(Canvas& c, const Fonts& fonts, uint64_t seed, int count,
   const char* letters = "QUILLMARKWORDSPLAYBCEFGHNTY";
   struct Placed {
     float x, y, scale, turn, depth;
-    std::string letter;
+    platform::Pixmap tile;
   };
   std::vector<Placed> placed;
   for (int tries = 0; int(placed.size()) < count && tries < 4000; ++tries) {
@@ -213,20 +213,19 @@ void scatterTiles(Canvas& c, const Fonts& fonts, uint64_t seed, int count,
       clear = clear && std::hypot(p.x - x, p.y - y) > 36 * (p.scale + scale) + 10;
     }
     if (!clear) continue;
-    placed.push_back({x, y, scale, float(rng.range(-24, 24)), depth,
-                      std::string(1, letters[rng.next() % 27])});
+    const float turn = float(rng.range(-24, 24));
+    const std::string letter(1, letters[rng.next() % 27]);
+    placed.push_back({x, y, scale, turn, depth, tile(fonts, creamTile(), letter, 50)});
   }
   // Far tiles first; one shadow pass for all.
   std::sort(placed.begin(), placed.end(),
             [](const Placed& a, const Placed& b) { return a.depth < b.depth; });
   Canvas shade(W, H);
-  for (const Placed& p : placed) {
-    drawRotated(shade, tile(fonts, creamTile(), p.letter, 50), p.x, p.y + 4, p.turn, p.scale);
-  }
+  for (const Placed& p : placed) drawRotated(shade, p.tile, p.x, p.y + 4, p.turn, p.scale);
   c.fill(shade.alphaMask().blurred(3), solid(hex(0x000000, 0.3f)));
   for (const Placed& p : placed) {
-    platform::Pixmap t = tile(fonts, creamTile(), p.letter, 50);
-    if (p.depth < 0.5f) t = blurredPicture(t, 1.6f * (1 - p.depth * 1.6f) + 0.4f);
+    const platform::Pixmap t =
+        p.depth < 0.5f ? blurredPicture(p.tile, 1.6f * (1 - p.depth * 1.6f) + 0.4f) : p.tile;
     drawRotated(c, t, p.x, p.y, p.turn, p.scale, 0.55f + 0.45f * p.depth);
   }
 }
