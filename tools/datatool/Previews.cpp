@@ -57,12 +57,7 @@ void savePixmap(const platform::Pixmap& pm, const std::string& path) {
   if (!platform::writeFileAtomic(path, bytes)) fail("cannot write " + path);
 }
 
-void save(const Canvas& c, const std::string& path) {
-  auto bytes = platform::encodePng(c.pixmap());
-  auto old = platform::readFile(path);
-  if (old && *old == bytes) return;
-  if (!platform::writeFileAtomic(path, bytes)) fail("cannot write " + path);
-}
+void save(const Canvas& c, const std::string& path) { savePixmap(c.pixmap(), path); }
 
 int phraseX(int length, int i) {
   int s = length > 33 ? 40 : 0;
