@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace platform {
 
 namespace {
@@ -47,9 +49,8 @@ std::string executablePath() {
 
 std::string executableDir() {
   if (!exeDirOverride.empty()) return exeDirOverride;
-  const std::string exe = executablePath();
-  const size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
+  const std::string dir = extractDir(executablePath());
+  return dir.empty() ? std::string("./") : dir;
 }
 
 std::string userDataDir() {

@@ -9,16 +9,13 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/Files.h"
+
 namespace platform::detail {
 
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
-
-std::string folderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 std::string uniqueSuffix() {
   static std::atomic<uint64_t> counter{0};
@@ -47,8 +44,8 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path) {
   const bool exists = ::stat(path.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return nullptr;
 
-  const std::string folder = folderOf(path);
-  std::string base = path.substr(folder.size());
+  const std::string folder = extractDir(path);
+  std::string base = stripDir(path);
   if (base.size() > 100) base.resize(100);  // stay well inside NAME_MAX
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temp = folder + "." + base + "." + uniqueSuffix() + ".tmp";
@@ -116,7 +113,7 @@ bool AtomicFile::commit() {
     failed_ = true;
     return false;
   }
-  syncFolder(folderOf(target_));
+  syncFolder(extractDir(target_));
   return true;
 }
 
