@@ -80,19 +80,10 @@ int TGame::SetLevelsPath(const std::string& path) {
   return 0;
 }
 
-namespace {
-
-std::string Extension(const std::string& name) {
-  size_t dot = name.find_last_of('.');
-  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
-}  // namespace
-
 int TGame::DeleteAllProfiles() {
   if (platform::fileType(ProfilePath) != platform::FileType::Dir) return 0;
   for (const std::string& entry : platform::listDir(ProfilePath))
-    if (Extension(entry) == "dat") platform::deleteFile(ProfilePath + entry);
+    if (platform::extractExt(entry) == "dat") platform::deleteFile(ProfilePath + entry);
   return 0;
 }
 
@@ -102,6 +93,6 @@ int TGame::ProfileFolderInUse() {
     return 0;
   }
   for (const std::string& entry : platform::listDir(ProfilePath))
-    if (entry != ".dat" && Extension(entry) == "dat") return 1;
+    if (entry != ".dat" && platform::extractExt(entry) == "dat") return 1;
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/TSoundBank.h"
 
 #include "core/Globals.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "util/ccErrors.h"
 
@@ -13,16 +14,9 @@ int TSoundBank::SetPath(const std::string& folder) {
 
 int TSoundBank::Load(const std::string& file, float pitch, float volume,
                      const std::string& key, int flags) {
-  // The extension is the text after the last "." unless a "/" follows it.
-  std::string rest = file;
-  std::string ext;
-  size_t dot = file.find_last_of('.');
-  if (dot != std::string::npos && file.find('/', dot) == std::string::npos) {
-    ext = file.substr(dot + 1);
-    rest = file.substr(0, dot);
-  }
-  std::string extension = ext.empty() ? Ext : "." + ext;
-  auto sound = TGameSound::Create(Path + rest + extension, flags);
+  const std::string ext = platform::extractExt(file);
+  const std::string extension = ext.empty() ? Ext : "." + ext;
+  auto sound = TGameSound::Create(Path + platform::stripExt(file) + extension, flags);
   sound->pitch = pitch;
   sound->volume = volume;
   if (!key.empty()) sound->name = platform::toUpper(key);

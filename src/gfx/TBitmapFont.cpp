@@ -5,6 +5,7 @@
 #include "gfx/CoreServices.h"
 #include "platform/Draw.h"
 #include "platform/Text.h"
+#include "platform/detail/Utf8Next.h"
 
 int TBitmapFont::UseBuggedStringHeight = 1;
 
@@ -68,6 +69,13 @@ double valueAfter(const std::string& line, const char* key, size_t width,
   size_t p = line.find(key);
   if (p == std::string::npos) return 0;
   return leadingNumber(line.substr(p + std::char_traits<char>::length(key), width), whole);
+}
+
+// Calls f with each character code of the text, walked in place: text is
+// measured and drawn every frame.
+template <class F>
+void forEachCode(const std::string& text, F&& f) {
+  for (size_t i = 0; i < text.size();) f(platform::detail::utf8Next(text, i));
 }
 
 }  // namespace
@@ -170,9 +178,9 @@ int TBitmapFont::FindCode(uint32_t code) const {
 }
 
 int TBitmapFont::FindChar(const std::string& character) {
-  std::vector<uint32_t> codes = platform::utf8Decode(character);
-  if (codes.empty()) return 0;
-  return FindCode(codes[0]);
+  if (character.empty()) return 0;
+  size_t i = 0;
+  return FindCode(platform::detail::utf8Next(character, i));
 }
 
 int TBitmapFont::SlotOf(uint32_t code) const {
@@ -182,8 +190,7 @@ int TBitmapFont::SlotOf(uint32_t code) const {
 
 double TBitmapFont::StringWidth(const std::string& text) const {
   double sum = 0;
-  for (uint32_t code : platform::utf8Decode(text))
-    sum += xAdvance[size_t(SlotOf(code))] + CharGap;
+  forEachCode(text, [&](uint32_t code) { sum += xAdvance[size_t(SlotOf(code))] + CharGap; });
   if (sum > 0) sum -= CharGap;
   return sum * ScaleFactor;
 }
@@ -191,25 +198,28 @@ double TBitmapFont::StringWidth(const std::string& text) const {
 double TBitmapFont::StringHeight(const std::string& text) const {
   double sum = 0;
   int n = 0;
-  for (uint32_t code : platform::utf8Decode(text)) {
+  forEachCode(text, [&](uint32_t code) {
     double h = height[size_t(SlotOf(code))];
     if (h > 0) {
       sum += h;
       ++n;
     }
-  }
+  });
   int divisor = UseBuggedStringHeight != 0 ? n - 1 : n;
   if (divisor <= 0) return 0;
   return sum / divisor * ScaleFactor;
 }
 
 std::string TBitmapFont::TruncateString(const std::string& text, int limit) const {
+  // The width of the text so far, summed as StringWidth sums it.
   std::string result;
-  for (uint32_t code : platform::utf8Decode(text)) {
-    std::string longer = result;
-    platform::utf8Append(longer, code);
-    if (StringWidth(longer) > limit * ScaleFactor) break;
-    result = std::move(longer);
+  double sum = 0;
+  for (size_t i = 0; i < text.size();) {
+    uint32_t code = platform::detail::utf8Next(text, i);
+    sum += xAdvance[size_t(SlotOf(code))] + CharGap;
+    double width = (sum > 0 ? sum - CharGap : sum) * ScaleFactor;
+    if (width > limit * ScaleFactor) break;
+    platform::utf8Append(result, code);
   }
   return result;
 }
@@ -250,7 +260,7 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, uint8_t centr
   sx = float(sx * ScaleFactor);
   sy = float(sy * ScaleFactor);
 
-  for (uint32_t code : platform::utf8Decode(text)) {
+  forEachCode(text, [&](uint32_t code) {
     size_t slot = size_t(SlotOf(code));
     float dx, dy;
     if (ChangeHandle != 0) {
@@ -287,7 +297,7 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, uint8_t centr
             float(height[slot]), 0, 0, 0);
       HandleX -= advance * ScaleFactor;
     }
-  }
+  });
 
   if (shadow != 0) {
     platform::setColor(oldR, oldG, oldB);

@@ -165,17 +165,16 @@ int ccStrToInt(const std::string& text) {
 
 std::vector<std::string> ccSplitStringIntoLines(const std::string& text) {
   std::vector<std::string> lines;
-  std::string rest = text;
-  while (!rest.empty()) {
-    size_t a = rest.find('\n');
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t a = text.find('\n', start);
     if (a == std::string::npos) {
-      lines.push_back(rest);
-      rest.clear();
-    } else {
-      size_t end = (a > 0 && rest[a - 1] == '\r') ? a - 1 : a;
-      lines.push_back(rest.substr(0, end));
-      rest = rest.substr(a + 1);
+      lines.push_back(text.substr(start));
+      break;
     }
+    size_t end = (a > start && text[a - 1] == '\r') ? a - 1 : a;
+    lines.push_back(text.substr(start, end - start));
+    start = a + 1;
   }
   return lines;
 }

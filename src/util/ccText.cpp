@@ -6,6 +6,7 @@
 #include "platform/Draw.h"
 #include "platform/ImageFont.h"
 #include "platform/Text.h"
+#include "platform/detail/Utf8Next.h"
 #include "util/ccImage.h"
 #include "util/ccMaths.h"
 
@@ -17,6 +18,13 @@ float ccTextAlpha = 1.0f;
 namespace {
 
 float RoundCoord(float v) { return std::floor(v + 0.5f); }
+
+// Calls f with each character code of the text, walked in place: these draw
+// every frame.
+template <class F>
+void ForEachCode(const std::string& text, F&& f) {
+  for (size_t i = 0; i < text.size();) f(platform::detail::utf8Next(text, i));
+}
 
 void DrawPlainOrShadowed(const std::string& text, float x, float y, int shadow) {
   if (shadow != 0) {
@@ -162,7 +170,7 @@ int DrawSpaced(const std::string& text, float x, float y, int spacing, bool roun
   float px = x - (hx * ix + hy * iy);
   float py = y - (hx * jx + hy * jy);
   int i = 0;
-  for (uint32_t c : platform::utf8Decode(text)) {
+  ForEachCode(text, [&](uint32_t c) {
     int index = font->charToGlyph(c);
     if (index >= 0) {
       const platform::Glyph& glyph = font->glyph(index);
@@ -179,7 +187,7 @@ int DrawSpaced(const std::string& text, float x, float y, int spacing, bool roun
       py += float(glyph.advance) * jx;
     }
     ++i;
-  }
+  });
   return 0;
 }
 
@@ -199,15 +207,14 @@ int ccDrawNumbers(const std::string& digits, float x, float y, const platform::I
                   float spacing, int centre, int round) {
   if (!image) return 0;
   if (spacing == 0) spacing = float(image->width());
-  std::vector<uint32_t> chars = platform::utf8Decode(digits);
   if (centre != 0) {
-    x -= spacing * float(chars.size()) / 2.0f;
+    x -= spacing * float(platform::utf8Length(digits)) / 2.0f;
     if (round != 0) x = float(ccRound(x));
   }
-  for (uint32_t c : chars) {
+  ForEachCode(digits, [&](uint32_t c) {
     platform::drawImage(*image, x, y, DigitOf(c));
     x += spacing;
-  }
+  });
   return 0;
 }
 
@@ -217,11 +224,11 @@ float ccDrawNumbersVariableWidthCalcWidth(const std::string& digits,
                                           float scale) {
   (void)offsets;
   float width = 0;
-  for (uint32_t c : platform::utf8Decode(digits)) {
+  ForEachCode(digits, [&](uint32_t c) {
     int d = DigitOf(c);
     float w = d < int(widths.size()) ? float(widths[size_t(d)]) : 0.0f;
     width += w * scale + spacing * scale;
-  }
+  });
   return width - spacing * scale;
 }
 
@@ -234,12 +241,12 @@ int ccDrawNumbersVariableWidth(const std::string& digits, float x, float y,
     x -= width / 2.0f;
     if (round != 0) x = float(ccRound(x));
   }
-  for (uint32_t c : platform::utf8Decode(digits)) {
+  ForEachCode(digits, [&](uint32_t c) {
     int d = DigitOf(c);
     float offset = d < int(offsets.size()) ? float(offsets[size_t(d)]) : 0.0f;
     float w = d < int(widths.size()) ? float(widths[size_t(d)]) : 0.0f;
     if (image) platform::drawImage(*image, x - offset * scale, y, d);
     x += w * scale + spacing * scale;
-  }
+  });
   return ccRound(width);
 }

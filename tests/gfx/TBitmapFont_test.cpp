@@ -168,6 +168,10 @@ TEST_F(BitmapFontTest, Measures) {
 
   EXPECT_EQ(f->TruncateString("ABCD", 20), "AB");
   EXPECT_EQ(f->TruncateString("ABCD", 0), "");
+  f->CharGap = 2;
+  EXPECT_EQ(f->TruncateString("AiAB", 15), "Ai");  // no gap after the last glyph kept
+  EXPECT_EQ(f->TruncateString("A\xC3\xA9i", 11), "A\xC3\xA9");  // whole characters
+  f->CharGap = 0;
 }
 
 TEST_F(BitmapFontTest, DrawsGlyphRectanglesAlongThePen) {
