@@ -8,6 +8,7 @@
 #include "startup/pakfile/PakBytes.h"
 #include "startup/pakfile/PakWriter.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 
 using paktest::bytesOf;
 
@@ -18,9 +19,7 @@ class TPakFileManagerTest : public ::testing::Test {
   testsupport::TempDir dir;
 
   void put(const std::string& name, const std::string& text) {
-    std::string path = dir.file(name);
-    platform::createDir(platform::extractDir(path), true);
-    ASSERT_TRUE(platform::writeFileAtomic(path, text));
+    testsupport::WriteText(dir.file(name), text);
   }
   void putPak(const std::string& name, const std::vector<PakEntry>& entries) {
     std::string path = dir.file(name);
