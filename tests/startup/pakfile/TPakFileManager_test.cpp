@@ -86,6 +86,7 @@ TEST_F(TPakFileManagerTest, MissingNamesGiveEmptyResults) {
   auto m = TPakFileManager::Create(dir.path(), ".pak");
   EXPECT_EQ(m->GetString("words.txt"), m->GetText("words.txt"));
   EXPECT_EQ(m->GetText("words.txt"), "caf\u00E9");
+  EXPECT_EQ(&m->GetBinary("WORDS.txt"), &m->GetItem("words.txt")->Data);
 
   EXPECT_EQ(m->GetItem("nope"), nullptr);
   EXPECT_TRUE(m->GetBinary("nope").empty());
