@@ -7,6 +7,7 @@
 #include "publisher/qcFiles.h"
 #include "publisher/qcStreams.h"
 #include "util/ccErrors.h"
+#include "util/ccIni.h"
 #include "util/ccStrings.h"
 
 int QVIniFile::Add(const std::string& name, const std::string& value) {
@@ -47,9 +48,8 @@ int QVIniFile::Load(int saveAfter, int fromArchive) {
   DebugInt = 5013;
   for (const std::string& line : ccSplitStringIntoLines(text)) {
     DebugInt = 5004;
-    const size_t eq = line.find('=');
-    const std::string key = platform::toUpper(eq == std::string::npos ? line : line.substr(0, eq));
-    const std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+    const std::string key = platform::toUpper(ccIniFirstString(line));
+    const std::string value = ccIniLastString(line);
     for (TIniLine& entry : Lines)
       if (entry.Name == key) entry.Value = value;
   }

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "util/TIniFile.h"
 #include "util/ccErrors.h"
+#include "util/ccIni.h"
 #include "util/ccStrings.h"
 
 namespace {
@@ -41,14 +42,8 @@ std::shared_ptr<TIniFile> qcCreateCompletedIniFileObject(const std::string& name
     // for itself), so reopening never re-encodes a value.
     const std::string text =
         platform::utf8Encode(platform::utf8Decode(std::string(bytes->begin(), bytes->end())));
-    for (const std::string& line : ccSplitStringIntoLines(text)) {
-      const size_t eq = line.find('=');
-      if (eq == std::string::npos) {
-        ini->Add(line, "");
-      } else {
-        ini->Add(line.substr(0, eq), line.substr(eq + 1));
-      }
-    }
+    for (const std::string& line : ccSplitStringIntoLines(text))
+      ini->Add(ccIniFirstString(line), ccIniLastString(line));
   }
   ini->Save();
   return ini;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Text.h"
 #include "util/TIniFile.h"
 #include "util/ccStrings.h"
 
@@ -30,13 +31,6 @@ const ConfigKey kConfigKeys[] = {
     {"FirstRun", &FirstRun},
 };
 
-std::string Upper(const char* key) {
-  std::string s(key);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return s;
-}
-
 }  // namespace
 
 int ConfigIniFill() {
@@ -48,7 +42,7 @@ int ConfigIniFill() {
 int ConfigIniExtract() {
   for (const TIniLine& line : *ConfigIni) {
     for (const ConfigKey& k : kConfigKeys) {
-      if (line.Name == Upper(k.key)) {
+      if (line.Name == platform::toUpper(k.key)) {
         *k.value = ccStrToInt(line.Value);
         break;
       }

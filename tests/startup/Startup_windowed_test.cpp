@@ -23,17 +23,14 @@
 #include "platform/ImageCodec.h"
 #include "platform/System.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 #include "util/ccStrings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ReadText;
 using testsupport::TempDir;
-
-std::string ReadAll(const std::string& path) {
-  auto bytes = platform::readFile(path);
-  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
 
 // Starts a program; `env` entries are NAME=value pairs added to ours, and
 // its output goes to `log` (none: ours).
@@ -165,7 +162,7 @@ Frame Classify(const platform::Pixmap& p) {
 
 // A 16-bit PCM WAV: its interleaved samples and channel count.
 bool ReadWav(const std::string& path, std::vector<int16_t>& samples, int& channels, int& rate) {
-  const std::string bytes = ReadAll(path);
+  const std::string bytes = ReadText(path);
   if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
     return false;
   auto u32 = [&](size_t at) {
@@ -240,7 +237,7 @@ class StartupWindowedTest : public ::testing::Test {
   }
   // The last line of the error log.
   std::string LoggedError() const {
-    auto lines = ccSplitStringIntoLines(ReadAll(Writable() + "ErrorLog.txt"));
+    auto lines = ccSplitStringIntoLines(ReadText(Writable() + "ErrorLog.txt"));
     return lines.size() == 3 ? lines[2] : std::string("(no error log)");
   }
 
@@ -255,7 +252,7 @@ TEST_F(StartupWindowedTest, FromTheSplashToTheTitleScreenAndOutWithCtrlQ) {
   const int64_t until = platform::millisecs() + 60000;
   int shot = 0;
   while (platform::millisecs() < until) {
-    ASSERT_EQ(game.Wait(0), -1) << "the game ended early:\n" << ReadAll(home.file("game.log"));
+    ASSERT_EQ(game.Wait(0), -1) << "the game ended early:\n" << ReadText(home.file("game.log"));
     auto picture = Screenshot(home.file("shot" + std::to_string(shot++) + ".png"));
     if (!picture) continue;
     Frame frame = Classify(*picture);
@@ -279,9 +276,9 @@ TEST_F(StartupWindowedTest, FromTheSplashToTheTitleScreenAndOutWithCtrlQ) {
                      "keyup", "ctrl"},
                     {display.env()}),
             0);
-  ASSERT_EQ(game.Wait(15000), 0) << ReadAll(home.file("game.log"));
+  ASSERT_EQ(game.Wait(15000), 0) << ReadText(home.file("game.log"));
 
-  EXPECT_EQ(ReadAll(Writable() + "config.ini"),
+  EXPECT_EQ(ReadText(Writable() + "config.ini"),
             "SHOWTIMER=1\r\nBACKGROUND=0\r\nTUTORIAL1=1\r\nTUTORIAL2=1\r\nTUTORIAL3=1\r\n"
             "TUTORIAL4=1\r\nTUTORIAL5=1\r\nTUTORIAL0=1\r\nFIRSTRUN=0\r\n");
   EXPECT_EQ(platform::fileType(Writable() + "goodexit.dat"), platform::FileType::File);
@@ -308,7 +305,7 @@ TEST_F(StartupWindowedTest, AMissingArchiveIsReportedAndTheProgramEnds) {
   Program game({program}, Env(), home.file("game.log"));
   EXPECT_EQ(game.Wait(20000), 1) << "it must end, never wait for an answer";
   std::string entry;
-  auto lines = ccSplitStringIntoLines(ReadAll(std::string(QUILL_SHARE_DIR) + "/data/text/gametext.txt"));
+  auto lines = ccSplitStringIntoLines(ReadText(std::string(QUILL_SHARE_DIR) + "/data/text/gametext.txt"));
   for (size_t i = 0; i + 1 < lines.size(); ++i)
     if (lines[i] == "Data Pak Error") entry = lines[i + 1];
   ASSERT_FALSE(entry.empty());

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "platform/HeadlessRenderer.h"
 #include "platform/Platform.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 #include "util/ccErrors.h"
 #include "util/ccText.h"
 
@@ -72,9 +72,7 @@ class HeadlessGameTest : public ::testing::Test {
   // Writes a file below the temporary folder and answers its path.
   std::string writeFile(const std::string& relativePath, const std::string& bytes) {
     std::string path = dir.path() + relativePath;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
+    WriteText(path, bytes);
     return path;
   }
 

@@ -105,9 +105,10 @@ TPakItemPtr TPakFileManager::GetItem(const std::string& name) const {
   return found == Map.end() ? nullptr : found->second;
 }
 
-std::vector<uint8_t> TPakFileManager::GetBinary(const std::string& name) const {
+const std::vector<uint8_t>& TPakFileManager::GetBinary(const std::string& name) const {
+  static const std::vector<uint8_t> none;
   auto item = GetItem(name);
-  return item ? item->GetBinary() : std::vector<uint8_t>();
+  return item ? item->GetBinary() : none;
 }
 
 std::string TPakFileManager::GetString(const std::string& name) const {

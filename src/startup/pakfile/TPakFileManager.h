@@ -32,7 +32,8 @@ class TPakFileManager {
   // Lookups ignore case; a missing name answers the empty result, never an
   // error.
   virtual TPakItemPtr GetItem(const std::string& name) const;
-  virtual std::vector<uint8_t> GetBinary(const std::string& name) const;
+  // The item's own bytes, not a copy (GetBank and GetStream write to them).
+  virtual const std::vector<uint8_t>& GetBinary(const std::string& name) const;
   virtual std::string GetString(const std::string& name) const;
   virtual std::span<uint8_t> GetBank(const std::string& name) const;
   virtual platform::StreamPtr GetStream(const std::string& name) const;

@@ -78,9 +78,6 @@ std::shared_ptr<platform::ImageFont> TPakItem::GetImageFont(int size,
   // next smaller one it accepts.
   for (int s = size; s > 0; --s) {
     if (auto font = platform::ImageFont::loadTrueType(Data, s)) return font;
-    if (s == size && !platform::ImageFont::loadTrueType(Data, 1)) {
-      return nullptr;  // not a font at all: no point in trying every size
-    }
   }
   return nullptr;
 }

@@ -1,5 +1,5 @@
-// Stand-in until start-up and resources land: the pak archive's unit
-// initialiser.
+// The pak archive unit's initialiser, which the program entry runs with the
+// other units' at start-up.
 #pragma once
 
 // Runs once.

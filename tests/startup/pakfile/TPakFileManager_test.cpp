@@ -8,6 +8,7 @@
 #include "startup/pakfile/PakBytes.h"
 #include "startup/pakfile/PakWriter.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 
 using paktest::bytesOf;
 
@@ -18,9 +19,7 @@ class TPakFileManagerTest : public ::testing::Test {
   testsupport::TempDir dir;
 
   void put(const std::string& name, const std::string& text) {
-    std::string path = dir.file(name);
-    platform::createDir(platform::extractDir(path), true);
-    ASSERT_TRUE(platform::writeFileAtomic(path, text));
+    testsupport::WriteText(dir.file(name), text);
   }
   void putPak(const std::string& name, const std::vector<PakEntry>& entries) {
     std::string path = dir.file(name);
@@ -87,6 +86,7 @@ TEST_F(TPakFileManagerTest, MissingNamesGiveEmptyResults) {
   auto m = TPakFileManager::Create(dir.path(), ".pak");
   EXPECT_EQ(m->GetString("words.txt"), m->GetText("words.txt"));
   EXPECT_EQ(m->GetText("words.txt"), "caf\u00E9");
+  EXPECT_EQ(&m->GetBinary("WORDS.txt"), &m->GetItem("words.txt")->Data);
 
   EXPECT_EQ(m->GetItem("nope"), nullptr);
   EXPECT_TRUE(m->GetBinary("nope").empty());

@@ -24,6 +24,17 @@ class TPakItemTest : public ::testing::Test {
     auto bytes = platform::readFile("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
     return bytes ? *bytes : std::vector<uint8_t>();
   }
+  // A bitmap font (BDF) with one strike only, 20 pixels high.
+  static std::vector<uint8_t> fixedSizeFontBytes() {
+    std::string bdf =
+        "STARTFONT 2.1\nFONT -test-fixed-medium-r-normal--20-200-75-75-c-100-iso8859-1\n"
+        "SIZE 20 75 75\nFONTBOUNDINGBOX 10 20 0 -4\nSTARTPROPERTIES 3\nPIXEL_SIZE 20\n"
+        "FONT_ASCENT 16\nFONT_DESCENT 4\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\n"
+        "ENCODING 65\nSWIDTH 500 0\nDWIDTH 10 0\nBBX 10 20 0 -4\nBITMAP\n";
+    for (int row = 0; row < 20; ++row) bdf += "FFC0\n";
+    bdf += "ENDCHAR\nENDFONT\n";
+    return std::vector<uint8_t>(bdf.begin(), bdf.end());
+  }
   static std::vector<uint8_t> pngBytes() {
     platform::Pixmap p(3, 2, platform::argb(255, 10, 20, 30));
     return platform::encodePng(p);
@@ -77,6 +88,14 @@ TEST_F(TPakItemTest, ConvertersGoByTheBytesNotTheKind) {
   EXPECT_EQ(picture->GetSound(0), nullptr);
   EXPECT_EQ(item({})->GetImage(-1), nullptr);
   EXPECT_EQ(item({})->GetImageFont(20, 4), nullptr);
+}
+
+TEST_F(TPakItemTest, AFixedSizeFontGivesTheNextSmallerSizeItHas) {
+  auto fixed = item(fixedSizeFontBytes(), pakFont);
+  auto font = fixed->GetImageFont(24, 4);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->pixelSize(), 20);
+  EXPECT_EQ(fixed->GetImageFont(19, 4), nullptr);
 }
 
 TEST_F(TPakItemTest, SoundsComeFromWavAndOggBytes) {
