@@ -58,7 +58,7 @@ bool ClipCopy(const Pixmap& src, int sx, int sy, int& width, int& height, const 
 int ccCopyImageRect(const ImagePtr& src, int sx, int sy, int width, int height,
                     const ImagePtr& dst, int dx, int dy) {
   if (!src || !dst) return 0;
-  Pixmap& from = src->lock(0);
+  Pixmap& from = src->lock(0, false);
   Pixmap& to = dst->lock(0);
   if (!ClipCopy(from, sx, sy, width, height, to, dx, dy)) return 0;
   for (int row = 0; row < height; ++row)
@@ -69,7 +69,7 @@ int ccCopyImageRect(const ImagePtr& src, int sx, int sy, int width, int height,
 int ccCopyImageToImage(const ImagePtr& src, int sx, int sy, int width, int height,
                        const ImagePtr& dst, int dx, int dy, int mode) {
   if (!src || !dst) return 0;
-  Pixmap& from = src->lock(0);
+  Pixmap& from = src->lock(0, false);
   Pixmap& to = dst->lock(0);
   if (!ClipCopy(from, sx, sy, width, height, to, dx, dy)) return 0;
   if (mode < 0 || mode > 3) return 0;
@@ -87,7 +87,7 @@ int ccDrawOnPixmap(const ImagePtr& image, int frame, Pixmap& pixmap, int x, int 
                    float alpha, float colour) {
   if (!image) throw platform::RuntimeError("image doesnt exist");
   if (frame < 0 || frame >= image->frameCount()) return 0;
-  const Pixmap& source = image->lock(frame);
+  const Pixmap& source = image->pixels(frame);
   for (int i = 0; i < image->width(); ++i) {
     for (int j = 0; j < image->height(); ++j) {
       int tx = x + i, ty = y + j;

@@ -24,7 +24,7 @@ int ccSaveImage(const platform::ImagePtr& image, const std::string& path) {
   if (!image) return 0;
   auto stream = platform::AtomicFileStream::open(path);
   if (!stream) return 0;
-  ccWriteBMP(*stream, image->lock(0));
+  ccWriteBMP(*stream, image->pixels(0));
   stream->commit();
   ccShareFileOSX(path);
   return 0;
