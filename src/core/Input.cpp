@@ -1,9 +1,10 @@
 #include "core/Input.h"
 
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "platform/Events.h"
-#include "util/ccInput.h"
+#include "platform/Keys.h"
 
 std::array<int, 256> Keys{};
 std::array<int, 256> KeyStates{};
@@ -97,7 +98,7 @@ void InputKeyDown(int code) {
   if (!ValidCode(code)) return;
   KeyStates[size_t(code)] = 1;
   Keys[size_t(code)] += 1;
-  if (code == 81 && (KeyStates[162] != 0 || KeyStates[163] != 0)) ControlQPressed = 1;
+  if (code == platform::KEY_Q && ccControlDown() != 0) ControlQPressed = 1;
 }
 
 void InputKeyUp(int code) {

@@ -1,14 +1,14 @@
 // The framework's keys, read once per tick: the window state and close
 // requests, pause, Escape, Alt+Enter, the hot keys and the screen's own keys.
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "core/TScreen.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "core/TProfile.h"
+#include "core/TScreenBase.h"
+#include "core/ccInput.h"
 #include "platform/Draw.h"
-#include "profiles/TProfile.h"
+#include "util/Globals.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 #include "util/ccSystem.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
+#include "core/TPointer.h"
 #include "gui/TButton.h"
-#include "gui/TMousePointer.h"
 #include "gui/TMouseRepeat.h"
 
 int TButton::Manage() {
@@ -21,7 +21,7 @@ int TButton::Manage() {
   } else {
     ManageAnim();
     if (GlowMode > 0) ManageGlow();
-    TMousePointer& mouse = *Game->Mouse;
+    TPointer& mouse = *Game->Mouse;
     const float left = x + offx, top = y + offy;
     const float mx = float(mouse.x), my = float(mouse.y);
     bool over = left <= mx && mx < left + float(w) && top <= my && my < top + float(h);

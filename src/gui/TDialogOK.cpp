@@ -4,10 +4,10 @@
 
 #include "core/Input.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
-#include "gui/TMousePointer.h"
-#include "util/ccInput.h"
 
 std::shared_ptr<TDialogOK> TDialogOK::Create(const std::string& text,
                                              platform::ImagePtr background, int width,

@@ -4,17 +4,17 @@
 
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "core/TScreen.h"
-#include "gfx/TShadow.h"
+#include "core/ccInput.h"
 #include "gui/TDialogOK.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
+#include "gui/TScreen.h"
 #include "gui/TTextInput.h"
 #include "platform/Draw.h"
 #include "platform/Text.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 
 TDialogTextInput::TDialogTextInput() = default;
 TDialogTextInput::~TDialogTextInput() = default;

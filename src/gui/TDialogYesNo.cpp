@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/Input.h"
+#include "core/ccInput.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
-#include "util/ccInput.h"
 
 std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& text,
                                                    platform::ImagePtr background,

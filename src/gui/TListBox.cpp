@@ -7,17 +7,17 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
+#include "core/TPointer.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TFont.h"
 #include "gfx/TGameImage.h"
-#include "gfx/TShadow.h"
 #include "gui/TBox.h"
 #include "gui/TKeyRepeat.h"
 #include "gui/TMenu.h"
-#include "gui/TMousePointer.h"
 #include "gui/TScrollBar.h"
 #include "platform/Draw.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccMaths.h"
 #include "util/ccText.h"
 
@@ -176,7 +176,7 @@ int TListBox::Manage() {
     TopIndex = ScrollBar->Value;
   }
   // The press is taken whether or not a row is hit.
-  TMousePointer& mouse = *Game->Mouse;
+  TPointer& mouse = *Game->Mouse;
   if (mouse.GetMh(1) != 0) {
     const float mx = float(mouse.x), my = float(mouse.y);
     const float bx = Box->X, by = Box->Y, bw = Box->W;

@@ -1,15 +1,16 @@
 #include "gui/TLoadingScreen.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "gui/TButton.h"
 #include "gui/TLoadingBar.h"
-#include "gui/TMousePointer.h"
 #include "platform/Draw.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
-#include "util/ccInput.h"
+#include "util/ccImage.h"
 
 namespace {
 
@@ -76,6 +77,13 @@ int TLoadingScreen::Progress() {
   return 0;
 }
 
+int TLoadingScreen::MoveBar() {
+  Progress();
+  Draw();
+  ccFlip();
+  return 0;
+}
+
 int TLoadingScreen::Start() {
   TScreen::Start();
   if (EscapeCloses == 0) Game->IgnoreEscapeKey = 1;
@@ -84,9 +92,9 @@ int TLoadingScreen::Start() {
 
 int TLoadingScreen::DrawLoading(int flip) {
   if (flip != 0) platform::cls();
-  if (flip == 0 || (flip == 1 && Game->Music == 1)) {
+  if (flip == 0 || Game->Music == 1) {
     const platform::ImagePtr& picture =
-        DrawLoadingTextImage2 == 1 && LoadingTextImage2 ? LoadingTextImage2 : LoadingTextImage;
+        LoadingTextImage2 && DrawLoadingTextImage2 != 0 ? LoadingTextImage2 : LoadingTextImage;
     if (picture) platform::drawImage(*picture, float(LoadingX), float(LoadingY), 0);
   }
   if (flip != 0) {

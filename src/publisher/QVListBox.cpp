@@ -5,12 +5,12 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
+#include "core/TPointer.h"
 #include "gfx/TFont.h"
-#include "gfx/TShadow.h"
 #include "gui/TBox.h"
-#include "gui/TMousePointer.h"
 #include "platform/Draw.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccText.h"
 
 std::shared_ptr<QVListBox> QVListBox::Create(int unused, int gap, int centred, int drawBox,
@@ -79,7 +79,7 @@ int QVListBox::SetIndex(int index) {
 }
 
 int QVListBox::Manage() {
-  TMousePointer& mouse = *Game->Mouse;
+  TPointer& mouse = *Game->Mouse;
   if (mouse.GetMh(1) != 0) {
     const float mx = float(mouse.x), my = float(mouse.y);
     for (int i = 0; i <= EndList - StartList; ++i) {

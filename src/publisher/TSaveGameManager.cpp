@@ -1,7 +1,7 @@
 #include "publisher/TSaveGameManager.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
+#include "core/ccInput.h"
 #include "gui/TBox.h"
 #include "gui/TDialogOK.h"
 #include "gui/TDialogYesNo.h"
@@ -10,7 +10,7 @@
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "publisher/QVListBox.h"
-#include "util/ccInput.h"
+#include "util/Globals.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "game/screens/TTitleScreen.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "game/round/TGamePlay.h"
 #include "game/screens/TPlayScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gui/TMousePointer.h"
 #include "platform/Draw.h"
-#include "startup/LoadData.h"
 #include "startup/Particles.h"
 #include "startup/QVLoadingScreen.h"
+#include "util/Globals.h"
 
 std::shared_ptr<TTitleScreen> TitleScreen;
 
@@ -25,7 +25,7 @@ int TTitleScreen::Load() {
   Game->FadeMusic = 1;
   Image = images->FindTImage("titlescreen");
   if (Image) Image->midHandle();
-  Game->Mouse->ParticleFunc = PointerParticles;
+  if (TMousePointerPtr pointer = GameMousePointer()) pointer->ParticleFunc = PointerParticles;
   PointerParticle = images->Find("particle1");
   return 0;
 }
