@@ -65,3 +65,21 @@ function(quill_check_layers)
     endforeach()
   endforeach()
 endfunction()
+
+# Links each layer's library on its own with every one of its objects kept
+# (layer_check_<layer>, built with everything else): a call into a layer
+# above it is then an undefined reference at build time, whatever includes
+# or declarations it was written with.
+function(quill_layer_link_checks)
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/layer_check_main.cpp)
+  file(WRITE ${main} "int main() { return 0; }\n")
+  foreach(layer ${QUILL_LAYER_ORDER})
+    if(NOT TARGET ${layer})
+      continue()
+    endif()
+    add_executable(layer_check_${layer} ${main})
+    target_link_libraries(layer_check_${layer} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+    set_target_properties(layer_check_${layer} PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layer-check)
+  endforeach()
+endfunction()
