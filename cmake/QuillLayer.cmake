@@ -58,9 +58,10 @@ function(quill_check_layers)
         set(bad TRUE)
       endif()
       if(bad)
+        string(REPLACE ";" " <- " order "${QUILL_LAYER_ORDER}")
         message(FATAL_ERROR
           "Layer order broken: '${layer}' links to '${lib}', which is not below it "
-          "(order, bottom to top: ${QUILL_LAYER_ORDER}; see src/README.md).")
+          "(order, bottom to top: ${order}; see src/README.md).")
       endif()
     endforeach()
   endforeach()

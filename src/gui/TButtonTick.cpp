@@ -9,6 +9,7 @@
 #include "core/TPointer.h"
 #include "gui/TButton.h"
 #include "gui/TMouseRepeat.h"
+#include "platform/Keys.h"
 
 int TButton::Manage() {
   const bool live = Active != 0 && (Disabled == 0 || (Disabled == 1 && ClickDisabled == 1));
@@ -51,8 +52,8 @@ int TButton::Manage() {
     }
     if (OKButton != 0) {
       // Enter takes its hit; Space is taken only when Enter was not hit.
-      bool key = KeyHit(13) != 0;
-      if (!key && KeyHit(32) != 0 && OKButtonUseSpace != 0) key = true;
+      bool key = KeyHit(platform::KEY_ENTER) != 0;
+      if (!key && KeyHit(platform::KEY_SPACE) != 0 && OKButtonUseSpace != 0) key = true;
       if (key) SimulateClick();
     }
   }

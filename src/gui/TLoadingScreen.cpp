@@ -8,6 +8,7 @@
 #include "gui/TButton.h"
 #include "gui/TLoadingBar.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
 #include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccImage.h"
@@ -124,7 +125,7 @@ int TLoadingScreen::Logic() {
     const int clicks = Game->Mouse->GetMh(0);
     ClickHereButton->Manage();
     const bool clicked = ClickHereButton->Clicked != 0;
-    go = clicked || clicks != 0 || (EscapeCloses == 0 && KeyHit(27) != 0);
+    go = clicked || clicks != 0 || (EscapeCloses == 0 && KeyHit(platform::KEY_ESCAPE) != 0);
     if (go && !clicked) ClickHereButton->SimulateClick();
   }
   if (go) {

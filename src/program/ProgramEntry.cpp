@@ -16,6 +16,7 @@
 #include "gfx/TImageBank.h"
 #include "gfx/raraz_particle_engine/tsmashparticle.h"
 #include "platform/Graphics.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 #include "profiles/TWordHighScoreList.h"
 #include "program/ProgramHooks.h"
@@ -43,7 +44,7 @@ void ProgramStartUp() {
   charGet = 0;
   ScreenWidth2 = ScreenWidth / 2;
   ScreenHeight2 = ScreenHeight / 2;
-  FRAMEWORK_PAUSE_KEY = 36;
+  FRAMEWORK_PAUSE_KEY = platform::KEY_HOME;
   platform::setAppTitle(GAMENAME);
 
   ConfigIni = std::make_shared<TIniFile>();

@@ -9,6 +9,7 @@
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
+#include "platform/Keys.h"
 #include "publisher/QVListBox.h"
 #include "util/Globals.h"
 
@@ -152,7 +153,7 @@ int TSaveGameManager::Manage() {
     return OKClick();
   }
   if (Menu->Clicked("Load") != 0) return OKClick();
-  if (KeyHit(27) != 0) {
+  if (KeyHit(platform::KEY_ESCAPE) != 0) {
     ClickSound();
     CancelClick();
     return -1;

@@ -8,6 +8,7 @@
 #include "gfx/TImageBank.h"
 #include "gui/TMousePointer.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
 #include "startup/Particles.h"
 #include "startup/QVLoadingScreen.h"
 #include "util/Globals.h"
@@ -42,7 +43,7 @@ int TTitleScreen::Start() {
 
 int TTitleScreen::Logic() {
   TScreen::Logic();
-  if (KeyHit(13) != 0) {
+  if (KeyHit(platform::KEY_ENTER) != 0) {
     Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
     Game->DestinationTScreen = PlayScreen;
   }
