@@ -5,8 +5,8 @@
 
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
 #include "core/ccInput.h"
+#include "gui/TMousePointer.h"
 #include "platform/ImageCodec.h"
 #include "platform/Text.h"
 #include "util/Globals.h"
