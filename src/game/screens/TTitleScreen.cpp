@@ -4,10 +4,13 @@
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "game/round/TGamePlay.h"
+#include "game/screens/TDialogYesNoModified.h"
 #include "game/screens/TPlayScreen.h"
 #include "gfx/TImageBank.h"
+#include "gui/TDialogTextInput.h"
 #include "gui/TMousePointer.h"
 #include "platform/Draw.h"
+#include "profiles/QVPlayerManager.h"
 #include "startup/LoadData.h"
 #include "startup/Particles.h"
 #include "startup/QVLoadingScreen.h"
@@ -15,6 +18,8 @@
 std::shared_ptr<TTitleScreen> TitleScreen;
 
 int TTitleScreen::Load() {
+  // STUB (stand-in: music on the start-up arrival, the background, the
+  // pointer's sparkles)
   // The start-up arrival: the loading screen is still current.
   if (!Game->CurrentTScreen || Game->CurrentTScreen == LoadingScreen) {
     LoadingScreen->MoveBar();
@@ -31,6 +36,7 @@ int TTitleScreen::Load() {
 }
 
 int TTitleScreen::Start() {
+  // STUB (stand-in: a fade-in; the running game dropped)
   TScreen::Start();
   Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
   Game->Mouse->On();
@@ -41,6 +47,7 @@ int TTitleScreen::Start() {
 }
 
 int TTitleScreen::Logic() {
+  // STUB (stand-in: Enter leads to the play-mode screen)
   TScreen::Logic();
   if (KeyHit(13) != 0) {
     Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
@@ -50,11 +57,42 @@ int TTitleScreen::Logic() {
 }
 
 int TTitleScreen::Draw() {
+  // STUB (stand-in: the background alone)
   platform::setBlend(platform::Blend::Solid);
   if (Image) {
     platform::drawImage(*Image, float(ScreenWidth / 2), float(ScreenHeight / 2), 0);
   } else {
     platform::cls();
   }
+  return 0;
+}
+
+int TTitleScreen::SetEscDestination() {
+  // STUB
+  return TScreen::SetEscDestination();
+}
+
+int TTitleScreen::PromptForName() {
+  // STUB
+  return 0;
+}
+
+int TTitleScreen::SetupPrompt() {
+  // STUB
+  return 0;
+}
+
+int TTitleScreen::StartGame() {
+  // STUB
+  return 0;
+}
+
+int TTitleScreen::ShowPlayerManager() {
+  // STUB
+  return 0;
+}
+
+int TTitleScreen::DrawWelcome() {
+  // STUB
   return 0;
 }
