@@ -1,26 +1,32 @@
-// Stand-in until profiles and scores land: the current player, whose saving
-// and loading are callbacks.
+// The current player: the framework's profile with the game's save and load
+// hooks and the player's save data.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/TProfile.h"
 #include "profiles/TSaveData.h"
 
-class QVProfile {
+class QVProfile : public TProfile {
  public:
+  // The player's name and the base name of the player's files. (The
+  // framework profile takes this field over once it carries its own Name.)
   std::string Name;
-  std::shared_ptr<TSaveData> savedata;
-  // Unset callbacks are skipped.
+  // The hooks SaveProfile and LoadProfile; an unset hook is skipped.
   std::function<int()> SaveFunction;
   std::function<int()> LoadFunction;
+  std::shared_ptr<TSaveData> savedata;
 
-  virtual ~QVProfile() = default;
-
-  virtual int Save();
+  // Named, with the framework profile's defaults and a fresh record without
+  // a played-phrase list; the hooks stay unset.
+  static std::shared_ptr<QVProfile> Create(const std::string& name);
+  // Runs the save hook, dropping its answer.
+  int Save() override;
+  // The load hook's answer; 0 while unset.
   virtual int Load();
 };
 
-// The current player; none until one is chosen.
+// The current player; none until the title screen settles one.
 extern std::shared_ptr<QVProfile> currentProfile;

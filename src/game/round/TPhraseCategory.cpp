@@ -5,7 +5,6 @@
 #include "util/ccErrors.h"
 
 std::vector<TPhraseCategoryPtr> phrases;
-std::array<int, MAX_CATEGORIES> CategoriesEnabled{};
 
 namespace {
 

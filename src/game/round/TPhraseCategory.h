@@ -1,11 +1,13 @@
 // The phrase categories of "phrases.txt", each with its phrases and their
-// quotes, and the switches that say which categories a round may draw from.
+// quotes. The switches that say which categories a round may draw from are
+// the player's (profiles/CategoriesEnabled.h).
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "profiles/CategoriesEnabled.h"
 
 class TPhraseCategory {
  public:
@@ -19,15 +21,11 @@ class TPhraseCategory {
 
 using TPhraseCategoryPtr = std::shared_ptr<TPhraseCategory>;
 
-// One switch per category.
-inline constexpr int MAX_CATEGORIES = 50;
 // The longest phrase a round can show.
 inline constexpr int MAX_PHRASE_LENGTH = 50;
 
 // Every category of the phrase file, in file order.
 extern std::vector<TPhraseCategoryPtr> phrases;
-// Entry c - 1: category c may be drawn.
-extern std::array<int, MAX_CATEGORIES> CategoriesEnabled;
 
 // Appends the categories of ResourcesPath + "phrases.txt" to phrases. A
 // missing file, or one that yields no phrase, is fatal ("Error loading file "

@@ -1,5 +1,5 @@
-// Stand-in until the game screens land: the help screen, which starts
-// behind a fade-in and draws its name on a cleared picture.
+// The help screen: one picture of the game's rules and an OK button back to
+// the title screen.
 #pragma once
 
 #include <memory>
@@ -8,9 +8,15 @@
 
 class THelpScreen : public TScreen {
  public:
+  float x = 0.0f;  // the background's offset from the screen centre
+  float y = 0.0f;
+
   int Load() override;
   int Start() override;
+  int Logic() override;
   int Draw() override;
+  // Back to the title screen.
+  int SetEscDestination() override;
 };
 
 extern std::shared_ptr<THelpScreen> HelpScreen;

@@ -3,12 +3,16 @@
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "game/round/TGamePlay.h"
+#include "game/screens/TDialogYesNoModified.h"
 #include "game/screens/TPlayScreen.h"
 #include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
+#include "gui/TDialogTextInput.h"
 #include "gui/TMousePointer.h"
 #include "platform/Draw.h"
 #include "platform/Keys.h"
+#include "profiles/QVPlayerManager.h"
+#include "gfx/GameArt.h"
 #include "startup/Particles.h"
 #include "startup/QVLoadingScreen.h"
 #include "util/Globals.h"
@@ -16,6 +20,8 @@
 std::shared_ptr<TTitleScreen> TitleScreen;
 
 int TTitleScreen::Load() {
+  // STUB (stand-in: music on the start-up arrival, the background, the
+  // pointer's sparkles)
   // The start-up arrival: the loading screen is still current.
   if (!Game->CurrentTScreen || Game->CurrentTScreen == LoadingScreen) {
     LoadingScreen->MoveBar();
@@ -32,6 +38,7 @@ int TTitleScreen::Load() {
 }
 
 int TTitleScreen::Start() {
+  // STUB (stand-in: a fade-in; the running game dropped)
   TScreen::Start();
   Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
   Game->Mouse->On();
@@ -42,6 +49,7 @@ int TTitleScreen::Start() {
 }
 
 int TTitleScreen::Logic() {
+  // STUB (stand-in: Enter leads to the play-mode screen)
   TScreen::Logic();
   if (KeyHit(platform::KEY_ENTER) != 0) {
     Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
@@ -51,11 +59,42 @@ int TTitleScreen::Logic() {
 }
 
 int TTitleScreen::Draw() {
+  // STUB (stand-in: the background alone)
   platform::setBlend(platform::Blend::Solid);
   if (Image) {
     platform::drawImage(*Image, float(ScreenWidth / 2), float(ScreenHeight / 2), 0);
   } else {
     platform::cls();
   }
+  return 0;
+}
+
+int TTitleScreen::SetEscDestination() {
+  // STUB
+  return TScreen::SetEscDestination();
+}
+
+int TTitleScreen::PromptForName() {
+  // STUB
+  return 0;
+}
+
+int TTitleScreen::SetupPrompt() {
+  // STUB
+  return 0;
+}
+
+int TTitleScreen::StartGame() {
+  // STUB
+  return 0;
+}
+
+int TTitleScreen::ShowPlayerManager() {
+  // STUB
+  return 0;
+}
+
+int TTitleScreen::DrawWelcome() {
+  // STUB
   return 0;
 }

@@ -1,0 +1,38 @@
+// The statistics panel that ends every round: the round's tally rolled into
+// the score, the phrase and its quote, and the button to the next round or
+// to the end of the game.
+#pragma once
+
+#include <memory>
+
+class TButton;
+class TGameChannel;
+
+class TVictoryBox {
+ public:
+  static constexpr int stateRoundEnd = 0;  // another round follows
+  static constexpr int stateGameEnd = 1;   // the last round of a fixed game
+  static constexpr int stateGameOver = 2;  // a missed phrase ended an open game
+
+  std::shared_ptr<TButton> btnButton;
+  int posx = 0;  // the panel's centre x
+  int posy = 330;
+  int state = stateRoundEnd;
+  int StatisticsCounter = 0;  // the value the counting row shows
+  int SumCounter = 0;         // the tally's stage, 0..5
+  std::shared_ptr<TGameChannel> printSoundChannel;  // the looping "statsscreen"
+
+  TVictoryBox();
+  virtual ~TVictoryBox() = default;
+
+  virtual int Init(int gameOver);
+  // Its button or Enter starts the next round or ends the game.
+  virtual int Logic();
+  virtual int Draw();
+  virtual int DrawStatistics(int top, int gap);
+  virtual int DrawRoundEnd(int top, int gap);
+  virtual int DrawGameOver(int top, int gap);
+  virtual int DrawGameEnd(int top, int gap);
+};
+
+using TVictoryBoxPtr = std::shared_ptr<TVictoryBox>;

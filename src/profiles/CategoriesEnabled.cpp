@@ -1,0 +1,3 @@
+#include "profiles/CategoriesEnabled.h"
+
+std::array<int, MAX_CATEGORIES> CategoriesEnabled{};

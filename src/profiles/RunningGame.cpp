@@ -1,0 +1,7 @@
+#include "profiles/RunningGame.h"
+
+TRunningGame RunningGame;
+
+int TRunningGame::IsRunning() const { return Exists ? Exists() : 0; }
+
+int TRunningGame::ShownScore() const { return Score ? Score() : 0; }
