@@ -39,7 +39,7 @@ void TLetterBoxSmall::DealEnded() {
   gameplay->checkIfCorrectPhrase = 1;
   if (showtutorial5) {
     gameplay->state = TGamePlay::stateTutorial;
-    // The small board's page replaces the large board's.
+    // The small board shows its own page; the large board's pages go off.
     showtutorial0 = showtutorial1 = showtutorial2 = showtutorial3 = showtutorial4 = 0;
   }
 }
