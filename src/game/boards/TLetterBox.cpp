@@ -1,5 +1,8 @@
 #include "game/boards/TLetterBox.h"
 
+#include "core/TChannelArray.h"
+#include "core/TGame.h"
+#include "core/TSoundBank.h"
 #include "game/boxes/TGlow.h"
 #include "publisher/TBezier.h"
 
@@ -10,143 +13,67 @@ TLetterBox::TLetterBox(int columns, int rows, int x, int y)
 }
 
 int TLetterBox::Logic() {
-  // STUB
-  return 0;
+  switch (state) {
+    case stateReady:
+      return LogicNormal();
+    case stateShuffling:
+      return LogicShuffle();
+    case stateBuild:
+      return LogicBuild();
+    case stateReverseBuild:
+      return LogicReverseBuild();
+    default:
+      return 0;  // not dealt yet
+  }
 }
 
-int TLetterBox::Draw() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::Shuffle() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::ShuffleSelected() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::GetCorrectStar(int) {
-  // STUB
-  return 0;
-}
+// The rules of a single letter and of a cell's re-roll differ by board: each
+// board overrides these with its own numbers.
+int TLetterBox::ShuffleSelected() { return 0; }
+int TLetterBox::ShuffleNumber(int, int) { return 0; }
+int TLetterBox::EnforceShuffleRules() { return 0; }
+int TLetterBox::LogicReverseBuild() { return 0; }
+int TLetterBox::SelectLetter(int, int) { return 0; }
 
 int TLetterBox::GetFirstSelected(int& column, int& row) {
-  // STUB
   column = -1;
   row = -1;
+  for (int c = 0; c < letters.Width(); ++c) {
+    for (int r = 0; r < letters.Height(); ++r) {
+      const TLetterPtr& cell = letters(c, r);
+      if (!cell) continue;
+      column = c;
+      row = r;
+      if (cell->selectionindex == 0) return 1;
+    }
+  }
   return 0;
 }
 
-int TLetterBox::isVowel(int) {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::ShuffleNumber(int, int) {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::DeSelectAll() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::HighlightLetter(int, int) {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::GetRandomNumber() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::EnforceShuffleRules() {
-  // STUB
+int TLetterBox::HighlightLetter(int column, int row) {
+  highlightedx = column;
+  highlightedy = row;
   return 0;
 }
 
 int TLetterBox::BuildLetterCountTable() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::LogicShuffle() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::LogicNormal() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::LogicBuild() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::LogicReverseBuild() {
-  // STUB
+  LetterCount.fill(0);
+  letters.ForEach([this](int, int, TLetterPtr& cell) {
+    if (cell && cell->letter >= 0 && cell->letter <= 26) ++LetterCount[size_t(cell->letter)];
+  });
   return 0;
 }
 
 int TLetterBox::Submit() {
-  // STUB
+  letters.ForEach([this](int, int, TLetterPtr& cell) {
+    if (cell && cell->Selected != 0 && cell->letter >= 0 && cell->letter <= 26)
+      --LetterCount[size_t(cell->letter)];
+  });
   return 0;
 }
 
-int TLetterBox::SetupBuild() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::SetupReverseBuild() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::SelectLetter(int, int) {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::DeSelectAllAfter(int) {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::DeSelectLetter(int, int) {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::DrawFadeLetter(int, int) {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::DrawNormal() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::DrawShuffle() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::DrawBuild() {
-  // STUB
-  return 0;
-}
-
-int TLetterBox::DrawReverseBuild() {
-  // STUB
-  return 0;
+void TLetterBox::PlaySound(const std::string& name) const {
+  // Boards made without the game's sounds (tests, benchmarks) play nothing.
+  if (!sounds || !Game || !Game->Channels) return;
+  Game->Channels->PlayGameSound(sounds->Find(name), nullptr, 1.0f, 0.0f);
 }

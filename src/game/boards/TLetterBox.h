@@ -8,10 +8,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/boards/TGrid.h"
 #include "game/boards/TLetter.h"
 #include "game/boards/TReverseBuildLetter.h"
+#include "platform/Image.h"
 
 class TBezier;
 class TGlow;
@@ -107,6 +110,50 @@ class TLetterBox {
  protected:
   // The board's size and place; the glow grid and the highlight glow.
   TLetterBox(int columns, int rows, int x, int y);
+
+  // What each board has of its own.
+  virtual const std::array<platform::ImagePtr, 27>& TileImages() const = 0;
+  virtual const char* BackgroundName() const = 0;
+  // The columns of a row in the deal's launch order.
+  virtual const std::vector<int>& LaunchOrder(int row) const = 0;
+  // What the end of a deal hands the round (tutorial pages, phrase check).
+  virtual void DealEnded() = 0;
+  // A press (n = 1) or a held press (n > 1) on the cell [mx, my].
+  virtual void PressCell(int n);
+
+  // One re-roll check of ShuffleNumber: a cell holding `letter` is drawn
+  // again when Rand(1, high) > above.
+  struct RerollCheck {
+    int letter;
+    int high;
+    int above;
+  };
+  using RerollChecks = std::array<RerollCheck, 8>;
+  // ShuffleNumber with the board's odds.
+  int RerollCell(int column, int row, const RerollChecks& checks);
+  // EnforceShuffleRules with the board's caps on w and on any one letter.
+  int EnforceRules(int wCap, int letterCap);
+  // ShuffleSelected: a re-rolled letter already on more than `countAbove`
+  // other cells is drawn again, at most maxRerolls times (-1: until it fits).
+  int RerollChosenCells(int countAbove, int maxRerolls);
+  // LogicReverseBuild with the board's fall acceleration per tick.
+  int Fall(float acceleration);
+  // The word's length limit: 12 tiles, 11 with a q.
+  bool RefusedByLength(const TLetter& tile) const;
+  // Puts the free cell at the end of the word.
+  void AppendToWord(int column, int row);
+  // The word's validity looked up afresh after letters left it.
+  void RecheckWord() const;
+  // The centre of a cell on the screen.
+  int CellX(int column) const { return posx + 52 * column; }
+  int CellY(int row) const { return posy + 52 * row; }
+  // Whether the glow wave has reached the cell.
+  bool WaveReached(int column, int row) const;
+  void PlaySound(const std::string& name) const;
+  void DrawTile(int letter, float x, float y) const;
+  void DrawPicture(const std::string& name, float x, float y) const;
+  // The picture, then again in HighlightGlow.
+  void DrawPulse(const std::string& name, float x, float y) const;
 };
 
 using TLetterBoxPtr = std::shared_ptr<TLetterBox>;

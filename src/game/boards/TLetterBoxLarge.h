@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "game/boards/TLetterArrow.h"
 #include "game/boards/TLetterBox.h"
@@ -20,6 +21,28 @@ class TLetterBoxLarge : public TLetterBox {
   // Whether the cell touches the last chosen one; the answer comes back in
   // column and row.
   virtual int CheckNeighborLetters(int& column, int& row);
+
+  int Shuffle() override;
+  int ShuffleSelected() override;
+  int ShuffleNumber(int column, int row) override;
+  int DeSelectAll() override;
+  int EnforceShuffleRules() override;
+  int LogicReverseBuild() override;
+  // A path of touching tiles: a tile that does not touch the last one
+  // restarts the word, an earlier tile of the word cuts it back.
+  int SelectLetter(int column, int row) override;
+  int DeSelectAllAfter(int n) override;
+  int DrawNormal() override;
+
+ protected:
+  const std::array<platform::ImagePtr, 27>& TileImages() const override;
+  const char* BackgroundName() const override { return "letterboxlarge"; }
+  const std::vector<int>& LaunchOrder(int row) const override;
+  void DealEnded() override;
+
+ private:
+  // Hides arrows from place `first` on.
+  void HideArrowsFrom(int first);
 };
 
 using TLetterBoxLargePtr = std::shared_ptr<TLetterBoxLarge>;
