@@ -308,6 +308,10 @@ TEST_F(VictoryBoxTest, TheStatisticsRows) {
   }
   textStartingWith("Level Clear");
 
+  record().numPhrasesSolved = 57;  // truncated exactly: 57, not 56.99...
+  record().numPhrasesFailed = 43;
+  frame();
+  EXPECT_EQ(row("Percent"), "57 %");
   record().numPhrasesSolved = record().numPhrasesFailed = 0;
   record().averageWordLength = 0;
   frame();
