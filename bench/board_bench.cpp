@@ -22,7 +22,7 @@
 #include "platform/System.h"
 #include "platform/Text.h"
 #include "publisher/QVMouse.h"
-#include "startup/LoadData.h"
+#include "gfx/GameArt.h"
 
 namespace {
 

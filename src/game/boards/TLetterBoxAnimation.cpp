@@ -2,7 +2,7 @@
 // after a won round, and the timed shuffling wait.
 #include <memory>
 
-#include "core/Globals.h"
+#include "util/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "game/boards/TLetterBox.h"
 #include "game/screens/TState.h"

@@ -8,7 +8,7 @@
 #include "gfx/TImageBank.h"
 #include "platform/Draw.h"
 #include "publisher/TBezier.h"
-#include "startup/LoadData.h"
+#include "gfx/GameArt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/round/TGamePlay.h"
 #include "startup/ConfigFile.h"
-#include "startup/LoadData.h"
+#include "gfx/GameArt.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
 #include "startup/ConfigFile.h"
-#include "startup/LoadData.h"
+#include "gfx/GameArt.h"
 
 TLetterBoxSmall::TLetterBoxSmall() : TLetterBox(4, 4, 322, 260) {}
 

@@ -26,6 +26,14 @@ class TEffectBox {
   // Moves the flights, runs their landings, counts down and removes.
   virtual int Logic();
   virtual int Draw();
+
+ private:
+  // Appends to effects, making the list on the first start.
+  void Add(const TEffectPtr& effect);
+  // One tick of each kind.
+  void LogicLetterFlight(TEffect& flight);
+  void LogicRevealBurst(TEffect& burst);
+  void LogicWordFlight(TEffect& flight);
 };
 
 using TEffectBoxPtr = std::shared_ptr<TEffectBox>;

@@ -40,6 +40,19 @@ class TGuessBox {
   virtual int CheckIfCorrect();
   // At most one typed character a tick.
   virtual int CheckKeyboardEntry();
+
+ private:
+  // The cursor past filled cells to the next empty one (or phraselength).
+  void SkipFilledCells();
+  // A blank, or a letter filled in because it shows in the phrase.
+  bool IsFixedCell(int i) const;
+  // Backspace: empties the nearest typed cell before the cursor.
+  void EraseLastTyped();
+  // Skip: the phrase is given up and the tries run out.
+  void GiveUp();
+  void ClearCurrentWord();
+  int CellX(int i) const;
+  void DrawHeading(const std::string& text) const;
 };
 
 using TGuessBoxPtr = std::shared_ptr<TGuessBox>;

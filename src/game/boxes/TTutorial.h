@@ -42,6 +42,10 @@ class TTutorial {
   virtual int Close();
   // Called whenever a page becomes current; does nothing.
   virtual int selectPage(int page);
+
+ private:
+  // Makes a loaded page current, with its sound.
+  int TurnTo(int page, const std::string& sound);
 };
 
 using TTutorialPtr = std::shared_ptr<TTutorial>;

@@ -1,42 +1,263 @@
 #include "game/boxes/TVictoryBox.h"
 
 #include "util/Globals.h"
+#include <algorithm>
+#include "util/Globals.h"
+#include "core/Input.h"
+#include "core/TChannelArray.h"
+#include "core/TGame.h"
 #include "core/TGameChannel.h"
+#include "game/boards/TLetterBoxLarge.h"
+#include "game/boards/TLetterBoxSmall.h"
+#include "game/boxes/BoxSupport.h"
+#include "game/boxes/TEffectBox.h"
+#include "game/boxes/TScoreBox.h"
+#include "game/round/TCurrentWord.h"
+#include "game/round/TGamePlay.h"
+#include "game/round/TPhraseBox.h"
+#include "game/screens/TState.h"
+#include "gfx/TBitmapFont.h"
+#include "gfx/TImageBank.h"
+#include "gfx/TParticleList.h"
 #include "gui/TButton.h"
+#include "platform/Draw.h"
+#include "profiles/TSaveData.h"
+#include "publisher/qcDialogs.h"
+#include "publisher/qcText.h"
+#include "gfx/GameArt.h"
+#include "startup/Particles.h"
+#include "util/ccStrings.h"
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr int kTriesBonus = 350;  // per try left
+constexpr int kPhraseBonus = 800;
+constexpr float kGameOverTicks = 600.0f;
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+void DrawPicture(const std::shared_ptr<TImageBank>& bank, const std::string& name, float x,
+                 float y) {
+  if (!bank) return;
+  if (TGameImagePtr picture = bank->Find(name); picture && picture->image)
+    platform::drawImage(*picture->image, x, y, 0);
+}
+
+// Solved phrases of all played, in whole percent (truncated).
+int PercentSolved(const TSaveData& record) {
+  const long long all = (long long)record.numPhrasesSolved + record.numPhrasesFailed;
+  if (all == 0) return 0;
+  return int((long long)record.numPhrasesSolved * 100 / all);
+}
+
+}  // namespace
 
 TVictoryBox::TVictoryBox() : posx(ScreenWidth / 2) {}
 
-int TVictoryBox::Init(int) {
-  // STUB
+int TVictoryBox::Init(int gameOver) {
+  TSaveData* record = PlayerRecord();
+  if (record && record->currentRound == record->totalRounds) state = stateGameEnd;
+  if (gameOver != 0) state = stateGameOver;
+  const bool roundEnd = state == stateRoundEnd;
+  const std::string picture = roundEnd ? "nextphrase" : "guessok";
+  btnButton = qcMakeButton(picture, picture + "MO", 0, 0, 1);
+  btnButton->x = float(posx - btnButton->w / 2);
+  btnButton->y = float(posy + (roundEnd ? 211 : 220));
+  StatisticsCounter = 0;
+  SumCounter = 0;
+  printSoundChannel = PlayPooledSound("statsscreen");
   return 0;
 }
 
 int TVictoryBox::Logic() {
-  // STUB
+  if (gameplay && gameplay->phrasebox) gameplay->phrasebox->VictoryLogic();
+  TScoreBox* scores = gameplay ? gameplay->scorebox.get() : nullptr;
+  if (SumCounter == 3) {
+    if (scores) scores->Logic();
+    if (!scores || scores->scoreadder <= 0) SumCounter = 4;
+  }
+  if (SumCounter == 4) {
+    StopSound();
+    SumCounter = 5;
+  }
+  if (btnButton) btnButton->Manage();
+  const bool clicked = btnButton && btnButton->Clicked != 0;
+  if (clicked || KeyHit(kEnterKey) != 0) Close();
   return 0;
 }
 
 int TVictoryBox::Draw() {
-  // STUB
+  DrawPicture(imagesGameplay, "victorybox", float(posx), float(posy + 62));
+  if (btnButton) btnButton->Draw();
+  if (gameplay && gameplay->phrasebox) gameplay->phrasebox->DrawQuote();
+  const int top = posy - 65;
+  const int gap = 25;
+  if (state == stateGameOver) {
+    DrawGameOver(top, gap);
+  } else if (state == stateGameEnd) {
+    DrawGameEnd(top, gap);
+  } else {
+    DrawRoundEnd(top, gap);
+  }
   return 0;
 }
 
-int TVictoryBox::DrawStatistics(int, int) {
-  // STUB
+int TVictoryBox::DrawStatistics(int top, int gap) {
+  TSaveData* record = PlayerRecord();
+  if (!record) return 0;
+  const int tries = record->triesLeft;
+  const int triesBonus = tries > 0 ? kTriesBonus * tries : 0;
+  const int pending = gameplay && gameplay->scorebox ? gameplay->scorebox->scoreadder : 0;
+  const int roundScore = gameplay && gameplay->scorebox ? gameplay->scorebox->roundScore : 0;
+  const int score = gameplay && gameplay->scorebox ? gameplay->scorebox->score : 0;
+  int y = top - 5;
+
+  // Rows 1 to 3 count up one after another; a row with nothing to count
+  // passes its stage on at once.
+  int value = 0;
+  if (SumCounter == 0 && tries > 0) {
+    value = Tally(kTriesBonus * tries / 30, triesBonus);
+  } else {
+    value = triesBonus;
+    if (SumCounter == 0) SumCounter = 1;
+  }
+  std::string label = ReplaceAll(BoxText("Number Of Tries Left"), "AAA", std::to_string(tries));
+  DrawRow(ReplaceAll(label, "BBB", std::to_string(kTriesBonus)), std::to_string(value), y);
+  y += gap;
+
+  if (SumCounter == 1 && pending > 0) {
+    value = Tally(26, kPhraseBonus);
+  } else {
+    value = SumCounter > 0 && tries > 0 ? kPhraseBonus : 0;
+    if (SumCounter == 1) SumCounter = 2;
+  }
+  DrawRow(BoxText("Phrase Solved Score"), std::to_string(value), y);
+  y += gap;
+
+  if (SumCounter == 2 && roundScore > 0) {
+    // At least a point a step, so that a round of under 10 points still ends.
+    value = Tally(std::max(1, roundScore / 10), roundScore);
+  } else {
+    value = SumCounter > 1 ? roundScore : 0;
+    if (SumCounter == 2) SumCounter = 3;
+  }
+  DrawRow(BoxText("Total Points Round"), std::to_string(value), y);
+  y += gap;
+
+  DrawRow(BoxText("Score Total"), std::to_string(score), y);
+  if (tries > 12) DrawPicture(images, "triesgreat", 590, 268);
+  y += gap + gap / 2;
+
+  DrawRow(BoxText("Total Phrases Solved"), std::to_string(record->numPhrasesSolved), y);
+  y += gap;
+  DrawRow(BoxText("Total Words Made"), std::to_string(record->numWords), y);
+  y += gap;
+  DrawRow(BoxText("Percent Phrases Solved"), std::to_string(PercentSolved(*record)) + " %", y);
+  y += gap;
+  DrawRow(BoxText("Longest Word"), record->longestWord, y);
+  y += gap;
+  DrawRow(BoxText("Best Word"), record->bestWord, y);
+  y += gap;
+  DrawRow(BoxText("Average Word Length"), ccRoundFloatToString(record->averageWordLength, 2), y);
   return 0;
 }
 
-int TVictoryBox::DrawRoundEnd(int, int) {
-  // STUB
+int TVictoryBox::DrawRoundEnd(int top, int gap) {
+  DrawPanel(phraseWasWrong != 0 ? "Wrong Phrase" : "Level Clear", top, gap);
   return 0;
 }
 
-int TVictoryBox::DrawGameOver(int, int) {
-  // STUB
+int TVictoryBox::DrawGameOver(int top, int gap) {
+  DrawPanel("Game Over", top, gap);
   return 0;
 }
 
-int TVictoryBox::DrawGameEnd(int, int) {
-  // STUB
+int TVictoryBox::DrawGameEnd(int top, int gap) {
+  DrawPanel("All Rounds Completed", top, gap);
   return 0;
+}
+
+void TVictoryBox::DrawPanel(const std::string& titleKey, int top, int gap) {
+  if (gameplay && gameplay->phrasebox) gameplay->phrasebox->DrawCompletePhrase();
+  if (!PlayerRecord()) return;
+  qcDrawBitmapText(BoxText(titleKey), float(posx), float(posy - 120), BitMapFont25, 1, 0, 1, 0);
+  DrawStatistics(top, gap);
+}
+
+void TVictoryBox::DrawRow(const std::string& label, const std::string& value, int y) const {
+  qcDrawBitmapText(label, float(posx - 170), float(y), BitMapFont20, 0, 0, 1, 0);
+  qcDrawBitmapText(value, float(posx + 105), float(y), BitMapFont20, 0, 0, 1, 0);
+}
+
+int TVictoryBox::Tally(int rate, int target) {
+  StatisticsCounter = int(float(StatisticsCounter) + float(rate) * Delta);
+  if (StatisticsCounter < target) return StatisticsCounter;
+  ++SumCounter;
+  StatisticsCounter = 0;
+  return target;
+}
+
+void TVictoryBox::StopSound() {
+  if (Game && Game->Channels) Game->Channels->StopGameChannel(printSoundChannel);
+}
+
+void TVictoryBox::Close() {
+  SumCounter = 0;
+  if (gameplay && gameplay->scorebox) {
+    TScoreBox& scores = *gameplay->scorebox;
+    scores.score += scores.scoreadder;
+    scores.scoreadder = 0;
+    scores.roundScore = 0;
+  }
+  StopSound();
+  if (!gameplay) return;
+  if (state == stateRoundEnd) {
+    NextRound();
+  } else {
+    EndGame();
+  }
+}
+
+void TVictoryBox::NextRound() {
+  TGamePlay& round = *gameplay;
+  if (round.isModeMixed > 0) {
+    if (round.isModeMixed % 2 == 0) {
+      round.letterbox = std::make_shared<TLetterBoxSmall>();
+      round.currentMode = TGamePlay::modeSmall;
+    } else {
+      round.letterbox = std::make_shared<TLetterBoxLarge>();
+      round.currentMode = TGamePlay::modeLarge;
+    }
+    ++round.isModeMixed;
+  }
+  if (round.letterbox) round.letterbox->Shuffle();
+  // The last round's word must not carry its verdict into the new board.
+  if (round.currentword) round.currentword->ClearWord();
+  if (round.phrasebox) round.phrasebox->ReadNewPhrase(0);
+  round.state = TGamePlay::stateNormal;
+  if (round.phrasebox) {
+    round.phrasebox->Clear();
+    round.phrasebox->state = TPhraseBox::stateBuild;
+  }
+  if (TSaveData* record = PlayerRecord()) {
+    if (record->currentRound > 3) round.ShowTriesLeftMessage = 0;
+    ++record->currentRound;
+    record->triesLeft = round.GetNumberOfStartingTries();
+  }
+  round.effectBox = std::make_shared<TEffectBox>();
+  if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
+  if (states) states->IncreaseMusicAgain = 1;
+}
+
+void TVictoryBox::EndGame() {
+  gameplay->state = TGamePlay::stateGameOver;
+  if (states) states->StartFinished();
+  VictoryParticles = std::make_shared<TParticleList>();
+  PlayPooledSound("applause");
+  gameplay->gameOverTimer = kGameOverTicks;
 }

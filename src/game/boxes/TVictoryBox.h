@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class TButton;
 class TGameChannel;
@@ -33,6 +34,18 @@ class TVictoryBox {
   virtual int DrawRoundEnd(int top, int gap);
   virtual int DrawGameOver(int top, int gap);
   virtual int DrawGameEnd(int top, int gap);
+
+ private:
+  // The whole phrase, then the title and the statistics.
+  void DrawPanel(const std::string& titleKey, int top, int gap);
+  void DrawRow(const std::string& label, const std::string& value, int y) const;
+  // One step of the counting row; the value to show.
+  int Tally(int rate, int target);
+  void StopSound();
+  // The button or Enter: the points banked, then the next round or the end.
+  void Close();
+  void NextRound();
+  void EndGame();
 };
 
 using TVictoryBoxPtr = std::shared_ptr<TVictoryBox>;

@@ -26,7 +26,7 @@
 #include "platform/Text.h"
 #include "publisher/QVMouse.h"
 #include "startup/ConfigFile.h"
-#include "startup/LoadData.h"
+#include "gfx/GameArt.h"
 #include "support/HeadlessGameTest.h"
 
 namespace boardtest {
