@@ -15,6 +15,26 @@ namespace {
 
 bool ControlHeld() { return KeyDown(162) != 0 || KeyDown(163) != 0; }
 
+// Enter with an Alt key held is the full-screen switch's, never a screen's,
+// menu's or dialog's Enter. A quick press may be up again by the time the keys
+// are read, so a pending press counts as well as a held key.
+bool AltEnterPressed() {
+  const bool alt = KeyDown(164) != 0 || KeyDown(165) != 0;
+  return alt && (KeyDown(13) != 0 || Keys[13] != 0);
+}
+
+// Takes the Enter press away from its other readers: the key's hit and the
+// Enter character a text entry would read.
+void TakeEnterPress() {
+  Keys[13] = 0;
+  int kept = charGet;
+  for (int i = charGet; i < charPut; ++i) {
+    const int c = charQueue[size_t(i % 256)];
+    if (c != 13) charQueue[size_t(kept++ % 256)] = c;
+  }
+  charPut = kept;
+}
+
 }  // namespace
 
 int TGame::ReadKeys() {
@@ -26,6 +46,9 @@ int TGame::ReadKeys() {
   }
 
   if (Paused == 1 && Mouse->GetMh(1) != 0) TogglePause();
+
+  const bool altEnter = AltEnterPressed();
+  if (altEnter) TakeEnterPress();
 
   if (BlockKeys == 1) return 0;
 
@@ -54,7 +77,7 @@ int TGame::ReadKeys() {
     }
   }
 
-  if ((KeyDown(164) != 0 || KeyDown(165) != 0) && KeyDown(13) != 0) {
+  if (altEnter) {
     ToggleFullScreen();
     FlushKeys();
   }

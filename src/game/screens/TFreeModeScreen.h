@@ -2,9 +2,11 @@
 // categories of a free game.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "core/TScreen.h"
+#include "profiles/CategoriesEnabled.h"
 
 class TButton;
 class TMenu;
@@ -29,6 +31,15 @@ class TFreeModeScreen : public TScreen {
   virtual int StartGame();
   // The play-screen flags start cleared.
   virtual int ClearPlayScreenInfo();
+
+ private:
+  // The category switches as they were on arrival or at the last accepted
+  // OK: leaving with too few on puts these back, so no game starts with
+  // fewer categories than the panel accepts.
+  std::array<int, MAX_CATEGORIES> StartingCategories{};
+  int LogicPanel();
+  int DrawPanel();
+  int KeepEnoughCategories();
 };
 
 extern std::shared_ptr<TFreeModeScreen> FreeModeScreen;
