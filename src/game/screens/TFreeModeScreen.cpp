@@ -24,6 +24,7 @@
 #include "publisher/QVMouse.h"
 #include "publisher/qcCheckButtons.h"
 #include "publisher/qcDialogs.h"
+#include "startup/GameInits.h"
 #include "startup/LoadData.h"
 #include "util/ccText.h"
 
@@ -196,6 +197,10 @@ int TFreeModeScreen::Draw() {
 int TFreeModeScreen::DrawPanel() {
   DrawPictureCentred(BankPicture("phraseselectbox"), float(ScreenWidth / 2),
                      float(ScreenHeight / 2 - 20));
+  // The names in the play-mode screen's description style, whatever screen
+  // set the font last.
+  platform::setImageFont(FontCalibri20);
+  platform::setColor(255, 255, 255);
   for (int i = 0; i < ShownCategories(); ++i) {
     ccDrawText(phrases[size_t(i)]->name, 318, float(28 * i + 25), 0, 0);
     DrawPictureCentred(BankPicture("optcheckbox"), 303, float(28 * i + 34));

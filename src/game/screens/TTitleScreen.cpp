@@ -219,8 +219,8 @@ int TTitleScreen::Logic() {
 
 int TTitleScreen::ShowPlayerFileProblem() {
   // A damaged player file was moved aside while the player was loaded: say so
-  // once, over whatever is open.
-  if (PlayerFileProblem.empty() || ProblemMessage) return 0;
+  // once, over whatever is open; while the title is leaving, on its return.
+  if (PlayerFileProblem.empty() || ProblemMessage || Game->GameFade->Active != 0) return 0;
   ProblemMessage = qcErrorDialog(PlayerFileProblem);
   PlayerFileProblem.clear();
   return 0;

@@ -18,6 +18,7 @@
 #include "game/screens/TTitleScreen.h"
 #include "gui/TMousePointer.h"
 #include "platform/Files.h"
+#include "platform/System.h"
 #include "profiles/NamePrompt.h"
 #include "profiles/PlayerFiles.h"
 #include "profiles/QVPlayerManager.h"
@@ -218,6 +219,22 @@ TEST_F(TitleTest, ADamagedPlayerFileIsReportedOnceOverTheMenu) {
   EXPECT_EQ(Game->CurrentTScreen, HelpScreen);
 }
 
+TEST_F(TitleTest, AProblemFoundWhileTheTitleLeavesWaitsForItsReturn) {
+  Game->Fade = 1;
+  Click(TitleScreen->Menu, "help");
+  ASSERT_EQ(Game->GameFade->Active, 1);
+  PlayerFileProblem = "The file was damaged";
+  Tick();
+  EXPECT_FALSE(PlayerFileProblem.empty());
+  Game->Fade = 0;
+  Game->GameFade->Finish();
+  Tick();
+  ASSERT_EQ(Game->CurrentTScreen, HelpScreen);
+  Enter(TitleScreen);
+  Tick();
+  EXPECT_TRUE(PlayerFileProblem.empty());
+}
+
 // The player check of the first arrival, over the profile folder.
 class TitleStartUpTest : public ScreensTest {
  protected:
@@ -241,6 +258,20 @@ TEST_F(TitleStartUpTest, FilesThatAreNoPlayersLeaveTheFolderWithoutPlayers) {
   Start();
   EXPECT_EQ(currentProfile, nullptr);
   EXPECT_EQ(TitleScreen->PlayerManager, nullptr);
+}
+
+TEST_F(TitleStartUpTest, AProfileFolderThatCannotBeReadIsFatal) {
+  Start();
+  Game->ProfilePath = WritableDir() + "nowhere/";
+  try {
+    TitleScreen->PromptForName();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::RuntimeError& error) {
+    EXPECT_NE(std::string(error.what())
+                  .find("Sorry, the player folder could not be read: '" + Game->ProfilePath + "'"),
+              std::string::npos)
+        << error.what();
+  }
 }
 
 TEST_F(TitleStartUpTest, AStoredNameThatCannotNameAFileOpensTheChooser) {
