@@ -4,6 +4,7 @@
 #include "core/TGame.h"
 #include "core/TScreen.h"
 #include "gfx/TImageBank.h"
+#include "gui/TMenu.h"
 #include "gui/TMousePointer.h"
 #include "platform/Draw.h"
 #include "startup/ConfigFile.h"
@@ -28,6 +29,16 @@ int StartMenuScreen(TScreen& screen) {
   Game->FixedRateLogic->Init();
   Game->IgnoreEscapeKey = 0;
   return 0;
+}
+
+std::shared_ptr<TMenu> MakeOkMenu() {
+  auto menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+  TButtonPtr ok = menu->AddNew("oksmall", "oksmallMO", "ok", 0, 0, 1);
+  ok->OKButton = 1;
+  ok->ScaleOnMOMax = 1.15f;
+  menu->Centre();
+  menu->SetY(menu->y + 260);
+  return menu;
 }
 
 int GivePointerSparkles() {

@@ -7,6 +7,7 @@
 
 #include "platform/Image.h"
 
+class TMenu;
 class TScreen;
 
 // A fade-out of FADE_SPEED during which the screen keeps running, then the
@@ -18,6 +19,9 @@ int FadeInScreen();
 // The base start, the fade-in, the pointer on, the frame timing restarted and
 // the framework's Escape handling on.
 int StartMenuScreen(TScreen& screen);
+// A menu of the one button "ok" ("oksmall"), which Return and Space press,
+// centred across the screen 260 px below the middle.
+std::shared_ptr<TMenu> MakeOkMenu();
 // The pointer sparkles with "particle1", as on every menu screen.
 int GivePointerSparkles();
 // Draws the picture with its middle at (x, y) whatever its handle: the bank

@@ -32,6 +32,8 @@ int TDialogYesNoModified::CalcSize() {
   return 0;
 }
 
+// As the other dialogs place their row, but refreshed at 0, 0 rather than at
+// the slide offset.
 int TDialogYesNoModified::MenuPosition() {
   CalcAll();
   if (!Menu) return 0;

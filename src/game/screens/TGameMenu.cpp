@@ -45,6 +45,17 @@ void PlayPooled(const std::shared_ptr<TGameSound>& sound) {
 // The settings were written: the time it took is not replayed as ticks.
 void RestartFrameTiming() { Game->FixedRateLogic->Init(); }
 
+// The music or the sound switched the other way: the button shows the new
+// state ("musicon" / "musicoff" ...) and both settings files are written.
+void FlipSwitch(TMenu& menu, const std::string& button, const std::string& stem, bool wasOn,
+                int (TGame::*switchOff)(), int (TGame::*switchOn)()) {
+  ShowPictures(menu, button, stem + (wasOn ? "off" : "on"), true);
+  (Game.get()->*(wasOn ? switchOff : switchOn))();
+  Game->IniUpdate(1);
+  ConfigIniUpdate();
+  RestartFrameTiming();
+}
+
 }  // namespace
 
 TGameMenu::TGameMenu() : X(ScreenWidth / 2), Y(ScreenHeight / 2) {}
@@ -150,29 +161,11 @@ int TGameMenu::ProcessMenu() {
   }
   if (Menu->Clicked("musicon") != 0) {
     Selected = 3;
-    if (Game->Music != 0) {
-      ShowPictures(*Menu, "musicon", "musicoff", true);
-      Game->MusicOff();
-    } else {
-      ShowPictures(*Menu, "musicon", "musicon", true);
-      Game->MusicOn();
-    }
-    Game->IniUpdate(1);
-    ConfigIniUpdate();
-    RestartFrameTiming();
+    FlipSwitch(*Menu, "musicon", "music", Game->Music != 0, &TGame::MusicOff, &TGame::MusicOn);
   }
   if (Menu->Clicked("soundon") != 0) {
     Selected = 4;
-    if (Game->Sound != 0) {
-      ShowPictures(*Menu, "soundon", "soundoff", true);
-      Game->SoundOff();
-    } else {
-      ShowPictures(*Menu, "soundon", "soundon", true);
-      Game->SoundOn();
-    }
-    Game->IniUpdate(1);
-    ConfigIniUpdate();
-    RestartFrameTiming();
+    FlipSwitch(*Menu, "soundon", "sound", Game->Sound != 0, &TGame::SoundOff, &TGame::SoundOn);
   }
   if (Menu->Clicked("backtomenu") != 0) Selected = 5;
   return 0;

@@ -14,12 +14,7 @@ std::shared_ptr<THelpScreen> HelpScreen;
 int THelpScreen::Load() {
   // Shared with the other menu screens: drawn by its middle, its handle kept.
   Image = BankPicture("titlescreen");
-  Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-  TButtonPtr ok = Menu->AddNew("oksmall", "oksmallMO", "ok", 0, 0, 1);
-  ok->OKButton = 1;
-  ok->ScaleOnMOMax = 1.15f;
-  Menu->Centre();
-  Menu->SetY(Menu->y + 260);
+  Menu = MakeOkMenu();
   GivePointerSparkles();
   Game->FadeMusic = 0;
   return 0;

@@ -40,12 +40,7 @@ int TOptionsScreen::Load() {
   // Shared with the other menu screens: drawn by its middle, its handle kept.
   Image = BankPicture("titlescreen");
   HeaderLoad("optionsheader", 400, 60, 1);
-  Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-  TButtonPtr ok = Menu->AddNew("oksmall", "oksmallMO", "ok", 0, 0, 1);
-  ok->OKButton = 1;
-  ok->ScaleOnMOMax = 1.15f;
-  Menu->Centre();
-  Menu->SetY(Menu->y + 260);
+  Menu = MakeOkMenu();
   OptionsMenu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
   qcAddCheckButton(OptionsMenu, Game->FullScreen != 0 ? 1 : 0, "fullscreen");
   qcAddCheckButton(OptionsMenu, AnyTutorialOn(), "showtutorial");
