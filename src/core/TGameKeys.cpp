@@ -12,6 +12,29 @@
 #include "util/ccImage.h"
 #include "util/ccSystem.h"
 
+namespace {
+
+// Enter with an Alt key held is the full-screen switch's, never a screen's,
+// menu's or dialog's Enter. A quick press may be up again by the time the keys
+// are read, so a pending press counts as well as a held key.
+bool AltEnterPressed() {
+  const bool alt = KeyDown(platform::KEY_LALT) != 0 || KeyDown(platform::KEY_RALT) != 0;
+  return alt && (KeyDown(platform::KEY_ENTER) != 0 || Keys[platform::KEY_ENTER] != 0);
+}
+
+// Takes the Enter press away from its other readers: the key's hit and the
+// Enter character a text entry would read.
+void TakeEnterPress() {
+  Keys[platform::KEY_ENTER] = 0;
+  int kept = charGet;
+  for (int i = charGet; i < charPut; ++i) {
+    const int c = charQueue[size_t(i % 256)];
+    if (c != platform::KEY_ENTER) charQueue[size_t(kept++ % 256)] = c;
+  }
+  charPut = kept;
+}
+
+}  // namespace
 
 int TGame::ReadKeys() {
   if (CheckWindow() == -1) {
@@ -22,6 +45,9 @@ int TGame::ReadKeys() {
   }
 
   if (Paused == 1 && Mouse->GetMh(1) != 0) TogglePause();
+
+  const bool altEnter = AltEnterPressed();
+  if (altEnter) TakeEnterPress();
 
   if (BlockKeys == 1) return 0;
 
@@ -50,7 +76,7 @@ int TGame::ReadKeys() {
     }
   }
 
-  if ((KeyDown(platform::KEY_LALT) != 0 || KeyDown(platform::KEY_RALT) != 0) && KeyDown(platform::KEY_ENTER) != 0) {
+  if (altEnter) {
     ToggleFullScreen();
     FlushKeys();
   }

@@ -1,19 +1,8 @@
 #include "game/screens/TDialogYesNoModified.h"
 
-int TDialogYesNoModified::CalcSize() {
-  // STUB
-  return TDialog::CalcSize();
-}
-
-int TDialogYesNoModified::MenuPosition() {
-  // STUB
-  return TDialog::MenuPosition();
-}
-
-int TDialogYesNoModified::Manage() {
-  // STUB
-  return 0;
-}
+#include "core/Input.h"
+#include "gui/TLabel.h"
+#include "gui/TMenu.h"
 
 std::shared_ptr<TDialogYesNoModified> TDialogYesNoModified::Create(const std::string& caption,
                                                                    platform::ImagePtr background,
@@ -25,22 +14,65 @@ std::shared_ptr<TDialogYesNoModified> TDialogYesNoModified::Create(const std::st
   return dialog;
 }
 
-int TDialogYesNoModified::MenuCreate(int) {
-  // STUB
+int TDialogYesNoModified::MenuCreate(int gap) {
+  Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+  Menu->SetShadow(1, 3, 3, 0.4f);
+  Menu->AddPair("Continue", "NewGame", gap, "");
+  if (TButtonPtr yes = Menu->FindButton("Continue")) yes->OKButton = 1;
+  MenuPosition();
   return 0;
 }
 
-int TDialogYesNoModified::YesClick() {
-  // STUB
+int TDialogYesNoModified::CalcSize() {
+  TDialog::CalcSize();
+  // Without a picture the box grows to hold the caption and the button row.
+  if (!Background)
+    h = int(Caption->CalcHeight() + float(Gap + 2 * Border) +
+            float(Menu ? Menu->CalcHeight() : 0));
   return 0;
 }
 
-int TDialogYesNoModified::NoClick() {
-  // STUB
+// As the other dialogs place their row, but refreshed at 0, 0 rather than at
+// the slide offset.
+int TDialogYesNoModified::MenuPosition() {
+  CalcAll();
+  if (!Menu) return 0;
+  if (MenuOX == 0 && MenuOY == 0) {
+    Menu->SetX(float(MenuGetCentredX()));
+    Menu->SetY(float(y + h - Menu->CalcHeight() - Border));
+  } else {
+    Menu->SetX(float(MenuOX));
+    Menu->SetY(float(MenuOY));
+  }
+  Menu->ManageNoSound(0, 0);
   return 0;
 }
+
+int TDialogYesNoModified::Manage() {
+  if (TDialog::Manage() == 0) return 0;
+  if (CloseResult != 0) return CloseResult;
+  if (Transitioning != 0 || !Menu) return 0;
+  // A key that is tested takes its hit: N counts only without Escape, Y only
+  // without either.
+  if (KeyHit(27) != 0 || KeyHit(78) != 0) {
+    if (TButtonPtr no = Menu->FindButton("NewGame")) no->SimulateClick();
+    return NoClick();
+  }
+  if (KeyHit(89) != 0) {
+    if (TButtonPtr yes = Menu->FindButton("Continue")) yes->SimulateClick();
+    return YesClick();
+  }
+  if (Menu->Clicked("NewGame") != 0) return NoClick();
+  if (Menu->Clicked("Continue") != 0) return YesClick();
+  return 0;
+}
+
+int TDialogYesNoModified::YesClick() { return Close(1); }
+
+int TDialogYesNoModified::NoClick() { return Close(-1); }
 
 int TDialogYesNoModified::ClickSound() {
-  // STUB
+  if (Menu)
+    if (TButtonPtr yes = Menu->FindButton("Continue")) yes->PlayClick();
   return 0;
 }

@@ -2,9 +2,12 @@
 // categories of a free game.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "gui/TScreen.h"
+#include "gui/TScreen.h"
+#include "profiles/CategoriesEnabled.h"
 
 class TButton;
 class TMenu;
@@ -29,6 +32,15 @@ class TFreeModeScreen : public TScreen {
   virtual int StartGame();
   // The play-screen flags start cleared.
   virtual int ClearPlayScreenInfo();
+
+ private:
+  // The category switches as they were on arrival or at the last accepted
+  // OK: leaving with too few on puts these back, so no game starts with
+  // fewer categories than the panel accepts.
+  std::array<int, MAX_CATEGORIES> StartingCategories{};
+  int LogicPanel();
+  int DrawPanel();
+  int KeepEnoughCategories();
 };
 
 extern std::shared_ptr<TFreeModeScreen> FreeModeScreen;

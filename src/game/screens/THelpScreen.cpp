@@ -1,37 +1,45 @@
 #include "game/screens/THelpScreen.h"
 
 #include "core/TGame.h"
+#include "game/screens/ScreenHelpers.h"
+#include "game/screens/TTitleScreen.h"
+#include "gfx/TImageBank.h"
+#include "gui/TMenu.h"
+#include "platform/Draw.h"
+#include "gfx/GameArt.h"
 #include "util/Globals.h"
 #include "util/ccText.h"
 
 std::shared_ptr<THelpScreen> HelpScreen;
 
 int THelpScreen::Load() {
-  // STUB (stand-in)
+  // Shared with the other menu screens: drawn by its middle, its handle kept.
+  Image = BankPicture("titlescreen");
+  Menu = MakeOkMenu();
+  GivePointerSparkles();
   Game->FadeMusic = 0;
   return 0;
 }
 
-int THelpScreen::Start() {
-  // STUB (stand-in: a fade-in)
-  TScreen::Start();
-  Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+int THelpScreen::Start() { return StartMenuScreen(*this); }
+
+int THelpScreen::Logic() {
+  TScreen::Logic();
+  if (Menu->Clicked("ok") != 0) FadeOutToScreen(TitleScreen);
   return 0;
 }
 
 int THelpScreen::Draw() {
-  // STUB (stand-in: the screen's name on a cleared picture)
-  TScreen::Draw();
-  ccDrawTextCentre("Help", 290, 0, 1);
+  platform::setBlend(platform::Blend::Solid);
+  DrawPictureCentred(Image, float(ScreenWidth / 2) + x, float(ScreenHeight / 2) + y);
+  platform::setBlend(platform::Blend::Alpha);
+  DrawPictureCentred(BankPicture("helpscreen"), float(ScreenWidth / 2),
+                     float(ScreenHeight / 2));
+  Menu->Draw(0, 0);
   return 0;
 }
 
 int THelpScreen::SetEscDestination() {
-  // STUB
-  return TScreen::SetEscDestination();
-}
-
-int THelpScreen::Logic() {
-  // STUB
-  return TScreen::Logic();
+  Game->DestinationTScreen = TitleScreen;
+  return 0;
 }

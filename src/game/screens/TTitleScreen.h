@@ -10,6 +10,7 @@
 #include "gui/TScreen.h"
 
 class QVPlayerManager;
+class TDialogOK;
 class TDialogTextInput;
 class TDialogYesNoModified;
 
@@ -36,6 +37,12 @@ class TTitleScreen : public TScreen {
   virtual int StartGame();
   virtual int ShowPlayerManager();
   virtual int DrawWelcome();
+
+ private:
+  // The message about a damaged player file, while it is open.
+  std::shared_ptr<TDialogOK> ProblemMessage;
+  // Opens ProblemMessage when loading a player left a message to show.
+  int ShowPlayerFileProblem();
 };
 
 extern std::shared_ptr<TTitleScreen> TitleScreen;

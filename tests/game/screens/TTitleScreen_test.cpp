@@ -1,0 +1,319 @@
+// The title screen: its buttons and keys by name, the continue-or-new-game
+// question, the welcome and version lines, the player check at start-up and
+// the message about a damaged player file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/Input.h"
+#include "game/round/TGamePlay.h"
+#include "game/screens/ScreensFixture.h"
+#include "game/screens/TDialogYesNoModified.h"
+#include "game/screens/TGameScreen.h"
+#include "game/screens/THelpScreen.h"
+#include "game/screens/THighScoreScreen.h"
+#include "game/screens/TOptionsScreen.h"
+#include "game/screens/TPlayScreen.h"
+#include "game/screens/TTitleScreen.h"
+#include "gui/TMousePointer.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "profiles/NamePrompt.h"
+#include "profiles/PlayerFiles.h"
+#include "profiles/QVPlayerManager.h"
+#include "profiles/QVProfile.h"
+#include "startup/GameInits.h"
+#include "support/TextFiles.h"
+
+namespace {
+
+using screenstest::ScreensTest;
+
+class TitleTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    ASSERT_EQ(Game->CurrentTScreen, TitleScreen);
+    Tick();
+  }
+  // A player as the chooser or the name prompt leaves one.
+  static void MakePlayer(const std::string& name) {
+    currentProfile = QVProfile::Create(name);
+  }
+  // The continue question opened as "play" opens it over a saved game.
+  void OpenContinueQuestion(int savedRounds) {
+    MakePlayer("Anna");
+    currentProfile->savedata->totalRounds = savedRounds;
+    TitleScreen->ShowContinueInput = 1;
+    Tick();
+    ASSERT_TRUE(TitleScreen->ContinueInput);
+  }
+};
+
+TEST_F(TitleTest, EachButtonAndKeyLeadsToItsScreen) {
+  struct Case {
+    const char* button;  // clicked, or "" for the key
+    int key;
+    std::shared_ptr<TScreen> to;
+  };
+  const Case cases[] = {
+      {"play", 0, PlayScreen},         {"help", 0, HelpScreen},
+      {"options", 0, OptionsScreen},   {"highscore", 0, HighscoreScreen},
+      {"", 69, HelpScreen},            {"", 79, OptionsScreen},
+      {"", 72, HighscoreScreen},       {"", 13, PlayScreen},
+  };
+  for (const Case& c : cases) {
+    Enter(TitleScreen);
+    Tick();
+    if (c.key != 0) {
+      Key(c.key);
+    } else {
+      Click(TitleScreen->Menu, c.button);
+    }
+    EXPECT_EQ(Game->CurrentTScreen, c.to) << c.button << c.key;
+  }
+}
+
+TEST_F(TitleTest, ExitEndsTheProgram) {
+  Click(TitleScreen->Menu, "exit");
+  EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+  EXPECT_EQ(Game->InstantExit, 1);
+}
+
+TEST_F(TitleTest, StartDropsTheRunningGame) {
+  gameplay = std::make_shared<TGamePlay>();
+  Enter(TitleScreen);
+  EXPECT_EQ(gameplay, nullptr);
+  EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+}
+
+TEST_F(TitleTest, TheSharedTitlePictureKeepsItsHandleAndIsDrawnCentred) {
+  const platform::ImagePtr title = Picture("titlescreen");
+  ASSERT_TRUE(title);
+  const float hx = title->handleX(), hy = title->handleY();
+  for (auto screen : std::vector<std::shared_ptr<TScreen>>{TitleScreen, HelpScreen,
+                                                           OptionsScreen, HighscoreScreen}) {
+    Enter(screen);
+    ClearDraws();
+    screen->Draw();
+    EXPECT_EQ(title->handleX(), hx);
+    EXPECT_EQ(title->handleY(), hy);
+    bool centred = false;
+    for (const platform::DrawCall& call : Recorder()->gameCalls()) {
+      if (call.image != title.get() || call.vertices.empty()) continue;
+      float left = call.vertices[0].x, top = call.vertices[0].y;
+      for (const platform::Vertex& v : call.vertices) {
+        left = std::min(left, v.x);
+        top = std::min(top, v.y);
+      }
+      centred = left + float(title->width()) / 2 == 400 && top + float(title->height()) / 2 == 300;
+    }
+    EXPECT_TRUE(centred);
+  }
+}
+
+TEST_F(TitleTest, TheVersionAndTheWelcomeLineForThePlayer) {
+  ClearDraws();
+  TitleScreen->Draw();
+  EXPECT_NE(TextsDrawn().find("Version 1.27|"), std::string::npos) << TextsDrawn();
+  EXPECT_EQ(TextsDrawn().find("Good to see you"), std::string::npos);
+
+  MakePlayer("Anna");
+  ClearDraws();
+  TitleScreen->Draw();
+  EXPECT_NE(TextsDrawn().find("Good to see you, Anna!|"), std::string::npos) << TextsDrawn();
+  EXPECT_NE(TextsDrawn().find("Version 1.27|"), std::string::npos);
+}
+
+TEST_F(TitleTest, PlayWithoutASavedGameGoesToThePlayModeScreen) {
+  MakePlayer("Anna");
+  Click(TitleScreen->Menu, "play");
+  EXPECT_EQ(Game->CurrentTScreen, PlayScreen);
+}
+
+TEST_F(TitleTest, TheContinueQuestionComesOverTheMenuAndEscapeClosesItAlone) {
+  OpenContinueQuestion(10);
+  EXPECT_EQ(TitleScreen->ShowContinueInput, 0);
+  EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+  // The menu stays drawn behind it, the question text over it.
+  ClearDraws();
+  TitleScreen->Draw();
+  EXPECT_GT(DrawsOf(Picture("continuedialog")), 0);
+  EXPECT_NE(TextsDrawn().find("You have an unfinished game."), std::string::npos);
+  // The menu does not react meanwhile.
+  Click(TitleScreen->Menu, "help");
+  EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
+  Key(27);
+  EXPECT_EQ(TitleScreen->ContinueInput, nullptr);
+  EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
+  EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+  EXPECT_EQ(::StartNewGame, 1);
+}
+
+TEST_F(TitleTest, TheContinueAnswers) {
+  struct Case {
+    const char* name;
+    int key;             // a key pressed, or 0
+    const char* button;  // else the button clicked
+    int continued;
+  };
+  const Case cases[] = {
+      {"Y", 89, nullptr, 1},         {"Enter", 13, nullptr, 1},
+      {"Space", 32, nullptr, 1},     {"N", 78, nullptr, 0},
+      {"Continue", 0, "Continue", 1}, {"NewGame", 0, "NewGame", 0},
+  };
+  for (const Case& c : cases) {
+    Enter(TitleScreen);
+    Tick();
+    NumRounds = 0;
+    ::StartNewGame = 1;
+    OpenContinueQuestion(5);
+    if (c.key != 0) {
+      Key(c.key);
+    } else {
+      Click(TitleScreen->ContinueInput->Menu, c.button);
+    }
+    if (c.continued != 0) {
+      EXPECT_EQ(::StartNewGame, 0) << c.name;
+      EXPECT_EQ(NumRounds, 5) << c.name;
+      EXPECT_EQ(Game->CurrentTScreen, GameScreen) << c.name;
+      EXPECT_EQ(Game->Mouse->Active, 1) << c.name;  // the game screen's start puts it on
+    } else {
+      EXPECT_EQ(::StartNewGame, 1) << c.name;
+      EXPECT_EQ(NumRounds, 0) << c.name;
+      EXPECT_EQ(Game->CurrentTScreen, PlayScreen) << c.name;
+    }
+  }
+}
+
+TEST_F(TitleTest, TheCKeyHeldContinuesTheSavedGame) {
+  OpenContinueQuestion(10);
+  PressKey(67);
+  Tick();
+  EXPECT_EQ(::StartNewGame, 0);
+  EXPECT_EQ(NumRounds, 10);
+  EXPECT_EQ(Game->CurrentTScreen, GameScreen);
+  ReleaseKey(67);
+}
+
+TEST_F(TitleTest, ADamagedPlayerFileIsReportedOnceOverTheMenu) {
+  MakePlayer("Anna");
+  PlayerFileProblem = "The file was damaged";
+  Tick();
+  EXPECT_TRUE(PlayerFileProblem.empty());
+  ClearDraws();
+  TitleScreen->Draw();
+  EXPECT_GT(DrawsOf(Picture("inputlong")), 0);
+  EXPECT_NE(TextsDrawn().find("The file was damaged"), std::string::npos);
+  // The menu waits for the message; Escape closes it.
+  Key(69);
+  EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
+  Key(27);
+  Tick();
+  EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
+  ClearDraws();
+  TitleScreen->Draw();
+  EXPECT_EQ(DrawsOf(Picture("inputlong")), 0);
+  Click(TitleScreen->Menu, "help");
+  EXPECT_EQ(Game->CurrentTScreen, HelpScreen);
+}
+
+TEST_F(TitleTest, AProblemFoundWhileTheTitleLeavesWaitsForItsReturn) {
+  Game->Fade = 1;
+  Click(TitleScreen->Menu, "help");
+  ASSERT_EQ(Game->GameFade->Active, 1);
+  PlayerFileProblem = "The file was damaged";
+  Tick();
+  EXPECT_FALSE(PlayerFileProblem.empty());
+  Game->Fade = 0;
+  Game->GameFade->Finish();
+  Tick();
+  ASSERT_EQ(Game->CurrentTScreen, HelpScreen);
+  Enter(TitleScreen);
+  Tick();
+  EXPECT_TRUE(PlayerFileProblem.empty());
+}
+
+// The player check of the first arrival, over the profile folder.
+class TitleStartUpTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    MakeInstall();
+  }
+  void WritePlayerFile(const std::string& file) {
+    testsupport::WriteText(WritableDir() + "profiles/" + file, "x");
+  }
+  void Start() {
+    GameInits();
+    Game->FixedRateLogic->SetDelta(1.0f);
+  }
+};
+
+TEST_F(TitleStartUpTest, FilesThatAreNoPlayersLeaveTheFolderWithoutPlayers) {
+  WritePlayerFile(".dat");
+  WritePlayerFile("Anna.DAT");
+  WritePlayerFile("Bob.dat.bad");
+  Start();
+  EXPECT_EQ(currentProfile, nullptr);
+  EXPECT_EQ(TitleScreen->PlayerManager, nullptr);
+}
+
+TEST_F(TitleStartUpTest, AProfileFolderThatCannotBeReadIsFatal) {
+  Start();
+  Game->ProfilePath = WritableDir() + "nowhere/";
+  try {
+    TitleScreen->PromptForName();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::RuntimeError& error) {
+    EXPECT_NE(std::string(error.what())
+                  .find("Sorry, the player folder could not be read: '" + Game->ProfilePath + "'"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
+TEST_F(TitleStartUpTest, AStoredNameThatCannotNameAFileOpensTheChooser) {
+  if (!ProfilesLanded()) GTEST_SKIP() << "needs the profiles package";
+  Start();
+  WritePlayerFile("Anna.dat");
+  for (const std::string& name : std::vector<std::string>{"../Anna", "a/b", "c:d", "..",
+                                                         std::string(11, 'x'), ""}) {
+    currentProfile = nullptr;
+    TitleScreen->PlayerManager = nullptr;
+    Game->ProfileName = name;
+    TitleScreen->PromptForName();
+    EXPECT_TRUE(Game->ProfileName.empty()) << name;
+    ASSERT_TRUE(currentProfile) << name;
+    EXPECT_EQ(currentProfile->Name, "") << name;
+    EXPECT_TRUE(TitleScreen->PlayerManager) << name;
+    EXPECT_NE(platform::fileType(WritableDir() + "profiles/.dat"), platform::FileType::File);
+  }
+  EXPECT_NE(platform::fileType(WritableDir() + "Anna.dat"), platform::FileType::File);
+}
+
+TEST_F(TitleStartUpTest, AStoredPlayerIsLoadedWithoutTheChooser) {
+  if (!ProfilesLanded()) GTEST_SKIP() << "needs the profiles package";
+  Start();
+  WritePlayerFile("Anna.dat");
+  currentProfile = nullptr;
+  Game->ProfileName = "Anna";
+  TitleScreen->PromptForName();
+  ASSERT_TRUE(currentProfile);
+  EXPECT_EQ(currentProfile->Name, "Anna");
+  EXPECT_EQ(TitleScreen->PlayerManager, nullptr);
+}
+
+TEST_F(TitleStartUpTest, EscapeAtTheStartUpChooserEndsTheProgram) {
+  if (!ProfilesLanded()) GTEST_SKIP() << "needs the profiles package";
+  WritePlayerFile("Anna.dat");
+  Start();
+  ASSERT_TRUE(TitleScreen->PlayerManager);
+  EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+  Key(27);
+  Tick();
+  EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+}
+
+}  // namespace
