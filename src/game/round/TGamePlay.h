@@ -17,6 +17,7 @@ class TEffectBox;
 class TGuessBox;
 class TLetterBox;
 class TPhraseBox;
+class TSaveData;
 class TScoreBox;
 class TSineCounter;
 class TTutorial;
@@ -116,6 +117,24 @@ class TGamePlay {
   // 0 from the victory on (the victory and the game's end save the player
   // themselves), 1 otherwise.
   virtual int AllowSave();
+
+ private:
+  int highScoreStepDone = 0;  // the game's end has had its high-score step
+
+  // Normal, tutorial or guessing play: only then may a victory start.
+  bool InPlay() const;
+  // The board, word, phrase, score and flights, the arrows, the messages,
+  // the cross-fades and the music's climb back.
+  void RunGameLogic();
+  // The shuffle button: a try for a fresh board, refused at the last try.
+  void ShuffleButtonClicked();
+  // The six overlays made, and set up for the switches that are on.
+  void SetupTutorials();
+  // Overlay k (0..5) and its switch.
+  std::shared_ptr<TTutorial>& TutorialAt(int k);
+  static int& TutorialSwitch(int k);
+  // The spinning "victorymessage" or "goodmatch" picture of a stage.
+  static void DrawSpinningMessage(const std::string& name, float counter, int stage);
 };
 
 using TGamePlayPtr = std::shared_ptr<TGamePlay>;
@@ -134,3 +153,7 @@ extern int phraseWasWrong;
 extern float ScreenFadeCounter;
 // 1 while the play screen is dimmed for the statistics panel or the game's end.
 extern int DrawScreenFaded;
+
+// The current player's record of the game (tries, round, statistics); none
+// while there is no player.
+TSaveData* PlayerSaveData();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Image.h"
+
 class TButton;
 class TGlow;
 
@@ -76,6 +78,23 @@ class TPhraseBox {
   virtual int RevealLetter(int n);
   // Starts the victory once every letter shows.
   virtual int CheckIfPhraseIsCorrect();
+
+ private:
+  // The played-phrase list keeps this many, dropping the oldest.
+  static constexpr size_t MAX_PREVIOUS_PHRASES = 250;
+
+  // A phrase of the file: category and phrase from 0; playedAt is its place
+  // in the player's played list (0 oldest), -1 when not played.
+  struct Choice {
+    int category = -1;
+    int phrase = -1;
+    int playedAt = -1;
+  };
+  // The phrase a fresh draw takes: the rules are relaxed in order until one
+  // fits, so only a file without any phrase gives no choice (category -1).
+  Choice ChoosePhrase(int flag) const;
+  // The tile picture i of the phrase, then its glow while the wave is on it.
+  void DrawTile(int i, const platform::ImagePtr& picture) const;
 };
 
 using TPhraseBoxPtr = std::shared_ptr<TPhraseBox>;
