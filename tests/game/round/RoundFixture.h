@@ -136,6 +136,10 @@ class RoundTest : public testsupport::HeadlessGameTest {
   // the round's Init makes its buttons from.
   void WriteButtons(std::initializer_list<const char*> names = {"submit", "guess", "shuffle",
                                                                 "gethint"});
+  // The built data set's buttons in place of the written ones, for the real
+  // boxes and dialogs a sequence opens (the statistics panel, the high-score
+  // message).
+  void UseBuiltMenus();
 
   std::shared_ptr<SpyLargeBoard> board;
   std::shared_ptr<SpyEffects> effects;

@@ -173,3 +173,9 @@ void RoundTest::WriteButtons(std::initializer_list<const char*> names) {
     }
   }
 }
+
+void RoundTest::UseBuiltMenus() {
+  // File names below the data folder are lower-cased, as in the program.
+  Game->DataPrefix = std::string(QUILL_SHARE_DIR) + "/";
+  Game->SetMenuPath(Game->DataPrefix + "data/menus");
+}

@@ -11,6 +11,7 @@
 #include "RoundFixture.h"
 #include "core/TGame.h"
 #include "game/boxes/TTutorial.h"
+#include "game/boxes/TVictoryBox.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TPhraseBox.h"
 #include "game/screens/TGameGUI.h"
@@ -43,6 +44,7 @@ class SequenceTest : public RoundTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(RoundTest::SetUp());
     UseSpies();
+    UseBuiltMenus();
     gameplay->phrasebox->phrase = "big cat";
     gameplay->phrasebox->state = TPhraseBox::stateNormal;
   }
@@ -99,7 +101,8 @@ TEST_F(SequenceTest, ASolvedPhraseRunsTheVictoryToTheStatisticsPanel) {
   board->state = TLetterBox::stateReady;
   Ticks(1);
   EXPECT_EQ(gameplay->state, TGamePlay::stateVictoryBox);
-  EXPECT_NE(gameplay->victorybox, nullptr);
+  ASSERT_NE(gameplay->victorybox, nullptr);
+  EXPECT_EQ(gameplay->victorybox->state, TVictoryBox::stateRoundEnd) << "another round follows";
   EXPECT_EQ(VictoryParticles, nullptr);
   EXPECT_EQ(states->showVictoryParticles, 0);
   EXPECT_EQ(states->disableButtons, 0);
@@ -173,7 +176,10 @@ TEST_F(SequenceTest, AMissedPhraseOpensThePanelWithoutSaving) {
     states->disableButtons = 1;
     Ticks(1);
     EXPECT_EQ(gameplay->state, TGamePlay::stateVictoryBox);
-    EXPECT_NE(gameplay->victorybox, nullptr);
+    ASSERT_NE(gameplay->victorybox, nullptr);
+    // An open game ends with this phrase; a game with a round limit goes on.
+    EXPECT_EQ(gameplay->victorybox->state,
+              rounds == 0 ? TVictoryBox::stateGameOver : TVictoryBox::stateRoundEnd);
     EXPECT_EQ(states->disableButtons, 0);
     EXPECT_EQ(profileSaves, 0);
     EXPECT_EQ(Game->MusicVolume, 40);
@@ -182,7 +188,6 @@ TEST_F(SequenceTest, AMissedPhraseOpensThePanelWithoutSaving) {
 }
 
 TEST_F(SequenceTest, TheGamesEndHasOneHighScoreStep) {
-  WriteButtons({"OK"});  // the high-score message's button
   for (int place : {0, 3}) {
     SCOPED_TRACE(place);
     gameplay = std::make_shared<TGamePlay>();  // the step runs once a controller

@@ -41,6 +41,22 @@ class OverlayTest : public screenstest::ScreensTest {
     Tick();
     ASSERT_TRUE(gameGUI->QuitInput);
   }
+  // The board's fly-in ends and turns the play screen's buttons on.
+  void WaitForTheDeal() {
+    for (int i = 0; i < 2000 && states->disableButtons != 0; ++i) Tick();
+    ASSERT_EQ(states->disableButtons, 0);
+  }
+  // The round's end as the closed statistics panel leaves it, and its
+  // high-score step (which saves the player) run: the end-of-game menu is up.
+  void ReachTheEndOfGameMenu() {
+    gameplay->state = TGamePlay::stateGameOver;
+    states->StartFinished();
+    gameplay->gameOverTimer = 1.0f;
+    Tick(2);
+    ASSERT_EQ(gameGUI->endLevelMenu->Show, 1);
+    ASSERT_EQ(states->disableButtons, 0);
+    saves = 0;
+  }
   void ExpectDialogJustClosed() {
     EXPECT_EQ(states->disableButtons, 0);
     EXPECT_EQ(states->hasJustMadeSelection, 1);
@@ -53,6 +69,11 @@ class OverlayTest : public screenstest::ScreensTest {
 TEST_F(OverlayTest, TheMenuButtonOpensAndClosesTheInGameMenu) {
   TGameMenu& menu = InGameMenu();
   EXPECT_EQ(menu.Active, 0);
+  // Dead while the board deals.
+  ASSERT_EQ(states->disableButtons, 1);
+  Click(gameGUI->MainMenu, "menu");
+  EXPECT_EQ(menu.Active, 0);
+  ASSERT_NO_FATAL_FAILURE(WaitForTheDeal());
   Click(gameGUI->MainMenu, "menu");
   EXPECT_EQ(menu.Active, 1);
   EXPECT_EQ(menu.FadeIn->Active, 1);
@@ -117,6 +138,8 @@ TEST_F(OverlayTest, YesSavesThePlayerWhenTheRoundAllowsAndGoesToTheTitle) {
     Enter(GameScreen);
     saves = 0;
     gameplay->state = c.state;
+    // The game's end waits before its high-score step, as the panel leaves it.
+    if (c.state == TGamePlay::stateGameOver) gameplay->gameOverTimer = 600.0f;
     gameplay->previousMusicVolume = 70;
     Game->MusicSetVolume(0, 0);
     AskToQuit();
@@ -181,10 +204,7 @@ TEST_F(OverlayTest, TheEndOfGameMenuStartsAnotherGameOnTheSameScreen) {
 }
 
 TEST_F(OverlayTest, TheEndOfGameMenuGoesBackToTheTitleWithoutSaving) {
-  states->StartFinished();
-  states->disableButtons = 0;
-  gameGUI->endLevelMenu->Init(-1, -1);
-  gameplay->state = TGamePlay::stateGameOver;
+  ASSERT_NO_FATAL_FAILURE(ReachTheEndOfGameMenu());
   // Not while its buttons are off.
   states->disableButtons = 1;
   Click(gameGUI->endLevelMenu->Menu, "backtomenu");

@@ -41,8 +41,9 @@ TEST_F(GameScreenTest, TheBoardSizeComesFromTheChoice) {
     const char* size;
     int mode, mixed;
   };
+  // A mixed game is made at 1 and its Init starts it at 2: large board first.
   const Case cases[] = {
-      {"gametypemixed", 0, 1}, {"gametypesmall", 1, 0}, {"gametypelarge", 0, 0},
+      {"gametypemixed", 0, 2}, {"gametypesmall", 1, 0}, {"gametypelarge", 0, 0},
       {"GameTypeSmall", 0, 0}, {"", 0, 0},
   };
   Enter(GameScreen);
