@@ -1,7 +1,7 @@
 #include "core/TAmbientSounds.h"
 
-#include "core/TChannelArray.h"
 #include "core/TGame.h"
+#include "core/TSoundBank.h"
 #include "platform/System.h"
 
 int TAmbientSounds::AddSound(const std::shared_ptr<TGameSound>& sound) {
@@ -37,6 +37,6 @@ int TAmbientSounds::Manage() {
   int filled = TotalSounds < MAX_SOUNDS ? TotalSounds : MAX_SOUNDS;
   if (filled <= 0) return 0;
   const auto& sound = Sounds[size_t(platform::rand(0, filled - 1))];
-  if (sound && Game->Channels) Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0.0f);
+  PlayPooledSound(sound);
   return 0;
 }

@@ -1,7 +1,7 @@
 #include "core/TFlasher.h"
 
-#include "core/TChannelArray.h"
 #include "core/TGame.h"
+#include "core/TSoundBank.h"
 
 std::shared_ptr<TFlasher> TFlasher::Create(int totalMs, int onMs, int offMs, int delayMs) {
   auto flasher = std::make_shared<TFlasher>();
@@ -36,8 +36,7 @@ int TFlasher::Manage() {
 }
 
 int TFlasher::PlayFlashSound() {
-  if (FlashSound && Game->Channels)
-    Game->Channels->PlayGameSound(FlashSound, nullptr, 1.0f, 0.0f);
+  PlayPooledSound(FlashSound);
   return 0;
 }
 

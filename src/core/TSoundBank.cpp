@@ -1,5 +1,7 @@
 #include "core/TSoundBank.h"
 
+#include "core/TChannelArray.h"
+#include "core/TGame.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "util/Globals.h"
@@ -30,4 +32,14 @@ std::shared_ptr<TGameSound> TSoundBank::Find(const std::string& name) {
   if (it != Items.end()) return it->second;
   if (ShowErrors != 0) ccRunTimeError("Sound '" + key + "' was not found in the SoundBank", 1);
   return nullptr;
+}
+
+std::shared_ptr<TGameChannel> PlayPooledSound(const std::shared_ptr<TGameSound>& sound) {
+  if (!sound || !Game || !Game->Channels) return nullptr;
+  return Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0.0f);
+}
+
+std::shared_ptr<TGameChannel> PlayPooledSound(const std::string& name) {
+  if (!sounds || !Game || !Game->Channels) return nullptr;
+  return PlayPooledSound(sounds->Find(name));
 }

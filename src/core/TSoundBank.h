@@ -7,6 +7,8 @@
 
 #include "core/TGameSound.h"
 
+class TGameChannel;
+
 class TSoundBank {
  public:
   std::string Path;
@@ -25,3 +27,10 @@ class TSoundBank {
 };
 
 extern std::shared_ptr<TSoundBank> sounds;
+
+// The sound on the next free channel of the game's pool, at volume 1 and pan
+// 0: the channel used, or none (no sound, no pool yet, or no channel free).
+std::shared_ptr<TGameChannel> PlayPooledSound(const std::shared_ptr<TGameSound>& sound);
+// The bank's sound of that name, so; nothing while no bank exists (tests,
+// benchmarks). A name the bank lacks is the bank's error.
+std::shared_ptr<TGameChannel> PlayPooledSound(const std::string& name);

@@ -44,3 +44,7 @@ std::string TGameText::FindString(const std::string& key) {
   }
   return out;
 }
+
+std::string GameTextString(const std::string& key) {
+  return GameText ? GameText->FindString(key) : std::string();
+}

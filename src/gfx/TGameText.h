@@ -21,3 +21,7 @@ class TGameText : public std::map<std::string, std::vector<std::string>> {
 };
 
 extern std::shared_ptr<TGameText> GameText;
+
+// The text table's entry; empty while there is no table (tests, benchmarks)
+// or for a missing key.
+std::string GameTextString(const std::string& key);

@@ -74,3 +74,9 @@ int TImageBank::Precache() {
     if (img && img->image) ccCreateFrames(img->image);
   return 0;
 }
+
+void DrawBankPicture(const std::shared_ptr<TImageBank>& bank, const std::string& name, float x,
+                     float y) {
+  if (!bank) return;
+  if (TGameImagePtr picture = bank->Find(name)) picture->Draw(x, y);
+}

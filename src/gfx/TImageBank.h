@@ -36,3 +36,9 @@ class TImageBank : public std::map<std::string, TGameImagePtr> {
 };
 
 using TImageBankPtr = std::shared_ptr<TImageBank>;
+
+// The bank's picture of that name at (x, y), frame 0, by its handle; nothing
+// while the bank is not made (tests, benchmarks). A name the bank lacks is
+// the bank's error.
+void DrawBankPicture(const std::shared_ptr<TImageBank>& bank, const std::string& name, float x,
+                     float y);

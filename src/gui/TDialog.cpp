@@ -4,10 +4,10 @@
 #include <numbers>
 #include <utility>
 
-#include "core/TChannelArray.h"
 #include "core/TGame.h"
 #include "core/TGameChannel.h"
 #include "core/TGameSound.h"
+#include "core/TSoundBank.h"
 #include "core/ccInput.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameImage.h"
@@ -26,17 +26,12 @@ namespace {
 
 double SinDeg(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
 
-std::shared_ptr<TGameChannel> PlayPooled(const std::shared_ptr<TGameSound>& sound) {
-  if (!sound || !Game->Channels) return nullptr;
-  return Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0.0f);
-}
-
 }  // namespace
 
 TDialog::TDialog() = default;
 TDialog::~TDialog() = default;
 
-void TDialog::PlaySound(const std::shared_ptr<TGameSound>& sound) { PlayPooled(sound); }
+void TDialog::PlaySound(const std::shared_ptr<TGameSound>& sound) { PlayPooledSound(sound); }
 
 int TDialog::Init(const std::string& text, platform::ImagePtr background, int width,
                   int height, int px, int py) {
@@ -156,7 +151,7 @@ int TDialog::MenuPosition() {
   return 0;
 }
 
-void TDialog::PlaceMenuAtBottom() {
+void TDialog::PlaceMenuAtBottom(bool atSlideOffset) {
   CalcAll();
   if (!Menu) return;
   if (MenuOX == 0 && MenuOY == 0) {
@@ -166,7 +161,10 @@ void TDialog::PlaceMenuAtBottom() {
     Menu->SetX(float(MenuOX));
     Menu->SetY(float(MenuOY));
   }
-  Menu->ManageNoSound(OffsetX, OffsetY);
+  if (atSlideOffset)
+    Menu->ManageNoSound(OffsetX, OffsetY);
+  else
+    Menu->ManageNoSound(0, 0);
 }
 
 int TDialog::Start() {
@@ -200,7 +198,7 @@ int TDialog::SetTransitions(int inMs, int outMs, float dim, int fade, int slide,
     TransitionIn->Start();
     Transitioning = 1;
     CalcOffset();
-    PlayPooled(SlideInSound);
+    PlayPooledSound(SlideInSound);
   }
   if (outMs > 0) TransitionOut = TAnimation::Create(outMs, 0, 0, 0, 0);
   DimBackground = dim;
@@ -281,7 +279,7 @@ int TDialog::ManageTransitions() {
   if (TransitionIn && TransitionIn->Manage() == 1) {
     Transitioning = 0;
     if (FadeDialog != 0) SetAlphas(1);
-    if (ActivateSound) FadeChannel = PlayPooled(ActivateSound);
+    if (ActivateSound) FadeChannel = PlayPooledSound(ActivateSound);
     ccFlushAll();
   }
   if (TransitionOut) {
@@ -318,7 +316,7 @@ int TDialog::Close(int result) {
   }
   TransitionOut->Start();
   Transitioning = 2;
-  PlayPooled(SlideOutSound);
+  PlayPooledSound(SlideOutSound);
   return 0;
 }
 

@@ -131,9 +131,10 @@ class TDialog {
   virtual int Kill();
 
  protected:
-  // The sizing and menu placing that the OK, Yes/No and text-entry dialogs
-  // share: the button row centred, resting on the bottom margin.
-  void PlaceMenuAtBottom();
+  // The sizing and menu placing that the dialogs share: the button row
+  // centred, resting on the bottom margin, refreshed at the slide offset (or
+  // at 0, 0 when atSlideOffset is false).
+  void PlaceMenuAtBottom(bool atSlideOffset = true);
   void PlaySound(const std::shared_ptr<TGameSound>& sound);
 
  private:

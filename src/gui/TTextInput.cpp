@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "core/Input.h"
-#include "core/TChannelArray.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
+#include "core/TSoundBank.h"
 #include "core/ccInput.h"
 #include "gfx/TBitmapFont.h"
 #include "platform/Draw.h"
@@ -114,8 +114,7 @@ int TTextInput::Manage() {
 }
 
 int TTextInput::PlayTypingSound() {
-  if (TypingSound && Game->Channels)
-    Game->Channels->PlayGameSound(TypingSound, nullptr, 1.0f, 0.0f);
+  PlayPooledSound(TypingSound);
   return 0;
 }
 

@@ -1,10 +1,10 @@
 #include "gui/TToolTip.h"
 
-#include "core/TChannelArray.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
 #include "core/TPointer.h"
+#include "core/TSoundBank.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TFont.h"
 #include "gfx/TGameImage.h"
@@ -37,8 +37,7 @@ int TToolTip::Collide(int over) {
       Visible = 1;
       CollideCounter = float(CollideCounterMax);
       showing = true;
-      if (wasVisible == 0 && ToolTipSound && Game->Channels)
-        Game->Channels->PlayGameSound(ToolTipSound, nullptr, 1.0f, 0.0f);
+      if (wasVisible == 0) PlayPooledSound(ToolTipSound);
     }
     if (DrawUnderMouseCursor == 1 && (SetCoordsOnceOnly == 0 || wasVisible == 0)) Place();
   } else {

@@ -5,14 +5,10 @@
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TPointer.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 
 std::shared_ptr<QVMouse> kmouse;
-
-namespace {
-constexpr int kLeftControl = 162;
-constexpr int kRightControl = 163;
-}  // namespace
 
 int QVMouse::LeftClick() { return MBL; }
 
@@ -46,7 +42,7 @@ int QVMouse::UpdateMouseClicksAt(int now) {
   if (gap > 1000) gap = 0;
   _milliCounter = now;
 
-  const bool control = KeyDown(kLeftControl) != 0 || KeyDown(kRightControl) != 0;
+  const bool control = KeyDown(platform::KEY_LCONTROL) != 0 || KeyDown(platform::KEY_RCONTROL) != 0;
   if (mouse.b2 != 0 || (mouse.b1 != 0 && control)) {
     ++MBR;
   } else {

@@ -1,6 +1,5 @@
 #include "publisher/QVTutorial.h"
 
-#include "core/TChannelArray.h"
 #include "core/TGame.h"
 #include "core/TSoundBank.h"
 #include "gui/TMenu.h"
@@ -114,7 +113,5 @@ int QVTutorial::Close() {
 int QVTutorial::selectPage(int /*page*/) { return 0; }
 
 void QVTutorial::playPageSound(const std::string& name) {
-  if (!sounds) return;
-  std::shared_ptr<TGameSound> sound = sounds->Find(name);
-  if (sound && Game->Channels) Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0.0f);
+  PlayPooledSound(name);
 }

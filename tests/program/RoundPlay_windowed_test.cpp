@@ -13,7 +13,7 @@
 #include "ProgramFixture.h"
 #include "game/boards/TLetterBox.h"
 #include "game/boxes/TEffectBox.h"
-#include "game/round/RoundMedia.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"

@@ -1,8 +1,5 @@
 #include "game/boards/TLetterBox.h"
 
-#include "core/TChannelArray.h"
-#include "core/TGame.h"
-#include "core/TSoundBank.h"
 #include "game/boxes/TGlow.h"
 #include "publisher/TBezier.h"
 
@@ -70,10 +67,4 @@ int TLetterBox::Submit() {
       --LetterCount[size_t(cell->letter)];
   });
   return 0;
-}
-
-void TLetterBox::PlaySound(const std::string& name) const {
-  // Boards made without the game's sounds (tests, benchmarks) play nothing.
-  if (!sounds || !Game || !Game->Channels) return;
-  Game->Channels->PlayGameSound(sounds->Find(name), nullptr, 1.0f, 0.0f);
 }

@@ -149,7 +149,6 @@ class TLetterBox {
   int CellY(int row) const { return posy + 52 * row; }
   // Whether the glow wave has reached the cell.
   bool WaveReached(int column, int row) const;
-  void PlaySound(const std::string& name) const;
   void DrawTile(int letter, float x, float y) const;
   void DrawPicture(const std::string& name, float x, float y) const;
   // The picture, then again in HighlightGlow.

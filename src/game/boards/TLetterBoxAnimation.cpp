@@ -2,12 +2,13 @@
 // after a won round, and the timed shuffling wait.
 #include <memory>
 
-#include "util/Globals.h"
 #include "core/TFixedRateLogic.h"
+#include "core/TSoundBank.h"
 #include "game/boards/TLetterBox.h"
 #include "game/screens/TState.h"
 #include "platform/System.h"
 #include "publisher/TBezier.h"
+#include "util/Globals.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ int TLetterBox::LogicBuild() {
     if (mover->t < 1.0f) {
       allLanded = false;
     } else {
-      if (launch != -1 && c % 2 == 0) PlaySound("letterland");
+      if (launch != -1 && c % 2 == 0) PlayPooledSound("letterland");
       launch = -1;
     }
   });
@@ -67,7 +68,7 @@ int TLetterBox::LogicBuild() {
   buildCounter = int(float(buildCounter) + Delta);
 
   if (allLanded) {
-    PlaySound("startgame");
+    PlayPooledSound("startgame");
     state = stateReady;
     if (states) states->disableButtons = 0;
     lightCounter = float(lightWait);  // the glow wave sweeps the fresh board

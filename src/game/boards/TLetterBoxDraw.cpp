@@ -1,14 +1,14 @@
 // Drawing a board: the background, then the tiles as the board's state shows
 // them (in play, fading in, flying in, falling). Drawing writes no field.
 #include "game/boards/TLetterBox.h"
-
 #include "game/boxes/TGlow.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "platform/Draw.h"
 #include "publisher/TBezier.h"
-#include "gfx/GameArt.h"
 
 namespace {
 
@@ -22,14 +22,11 @@ int HoveredPhraseLetter() {
 }  // namespace
 
 void TLetterBox::DrawTile(int letter, float x, float y) const {
-  if (letter < 0 || letter > 26) return;
-  const platform::ImagePtr& tile = TileImages()[size_t(letter)];
-  if (tile) platform::drawImage(*tile, x, y, 0);
+  if (letter >= 0 && letter <= 26) DrawLetterPicture(TileImages()[size_t(letter)], x, y);
 }
 
 void TLetterBox::DrawPicture(const std::string& name, float x, float y) const {
-  if (!imagesGameplay) return;
-  if (TGameImagePtr picture = imagesGameplay->Find(name)) picture->Draw(x, y);
+  DrawBankPicture(imagesGameplay, name, x, y);
 }
 
 void TLetterBox::DrawPulse(const std::string& name, float x, float y) const {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/TFixedRateLogic.h"
+#include "core/TSoundBank.h"
 #include "game/boards/TLetterBox.h"
 #include "game/boxes/TGlow.h"
 #include "game/round/TCurrentWord.h"
@@ -116,7 +117,7 @@ void TLetterBox::AppendToWord(int column, int row) {
   if (TCurrentWord* word = Word()) word->EnterLetter(tile.letter);
   tile.selectionindex = numSelected;
   ++numSelected;
-  PlaySound("selectletter");
+  PlayPooledSound("selectletter");
 }
 
 void TLetterBox::RecheckWord() const {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "core/TFixedRateLogic.h"
+#include "core/TSoundBank.h"
 #include "game/boards/TLetterBox.h"
-#include "game/boxes/BoxSupport.h"
 #include "game/boxes/TScoreBox.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"

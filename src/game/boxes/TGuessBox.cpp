@@ -1,28 +1,29 @@
 #include "game/boxes/TGuessBox.h"
 
-#include "util/Globals.h"
 #include "core/Input.h"
 #include "core/TFixedRateLogic.h"
-#include "game/boxes/BoxSupport.h"
+#include "core/TSoundBank.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
 #include "game/screens/TState.h"
+#include "gfx/GameArt.h"
 #include "gfx/TBitmapFont.h"
+#include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
 #include "gui/TButton.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
 #include "profiles/TSaveData.h"
 #include "publisher/qcDialogs.h"
 #include "publisher/qcHelpers.h"
 #include "publisher/qcText.h"
-#include "gfx/GameArt.h"
 #include "util/Globals.h"
 
 namespace {
 
 constexpr int kSpace = 32;  // a blank's cell
-constexpr int kBackspace = 8;
 constexpr int kCellPitch = 17;
 constexpr float kMarkerShown = 15.0f;
 constexpr float kInvalidPhraseTicks = 500.0f;
@@ -31,9 +32,6 @@ const std::string& Phrase() {
   static const std::string none;
   return gameplay && gameplay->phrasebox ? gameplay->phrasebox->phrase : none;
 }
-
-// The letter number (1..26) of a phrase character, 0 for anything else.
-int LetterNumber(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 1 : 0; }
 
 // 1 when the letter (1..26) shows in the phrase already.
 int IsUsed(int letter) {
@@ -76,8 +74,8 @@ int TGuessBox::Init() {
     const char c = phrase[size_t(i)];
     if (c == ' ') {
       currentGuessedPhrase[size_t(i)] = kSpace;
-    } else if (IsUsed(LetterNumber(c)) != 0) {
-      currentGuessedPhrase[size_t(i)] = LetterNumber(c);
+    } else if (IsUsed(PhraseLetterNumber(c)) != 0) {
+      currentGuessedPhrase[size_t(i)] = PhraseLetterNumber(c);
     }
   }
   SkipFilledCells();
@@ -110,10 +108,10 @@ int TGuessBox::Draw() {
   }
   if (invalidPhraseCounter > 0.0f) {
     if (invalidPhraseCounter < 100.0f) platform::setAlpha(invalidPhraseCounter / 100.0f);
-    DrawHeading(BoxText("Invalid Phrase"));
+    DrawHeading(GameTextString("Invalid Phrase"));
     platform::setAlpha(1.0f);
   } else {
-    DrawHeading(BoxText("Enter Phrase Field"));
+    DrawHeading(GameTextString("Enter Phrase Field"));
   }
   for (int i = 0; i < phraselength && size_t(i) < currentGuessedPhrase.size(); ++i) {
     const int cell = currentGuessedPhrase[size_t(i)];
@@ -155,7 +153,7 @@ int TGuessBox::Submit() {
     return 1;
   }
   PlayPooledSound("guesswrong");
-  TSaveData* record = PlayerRecord();
+  TSaveData* record = PlayerSaveData();
   if (record) --record->triesLeft;
   invalidPhraseCounter = kInvalidPhraseTicks;
   if (record && record->triesLeft < 1) {
@@ -171,7 +169,7 @@ int TGuessBox::CheckIfCorrect() {
   if (phrase.size() != currentGuessedPhrase.size()) return 0;
   for (size_t i = 0; i < phrase.size(); ++i) {
     if (phrase[i] == ' ') continue;
-    const int letter = LetterNumber(phrase[i]);
+    const int letter = PhraseLetterNumber(phrase[i]);
     if (letter == 0 || currentGuessedPhrase[i] != letter) return 0;
   }
   Solved = 1;
@@ -180,7 +178,7 @@ int TGuessBox::CheckIfCorrect() {
 
 int TGuessBox::CheckKeyboardEntry() {
   int c = GetChar();
-  if (c == kBackspace) {
+  if (c == platform::KEY_BACKSPACE) {
     EraseLastTyped();
     return 0;
   }
@@ -203,7 +201,7 @@ bool TGuessBox::IsFixedCell(int i) const {
   // Blanks are passed over like the letters that were filled in for the
   // player: a backspace never turns a blank into a cell to type in.
   if (currentGuessedPhrase[size_t(i)] == kSpace) return true;
-  const int letter = LetterNumber(phrase[size_t(i)]);
+  const int letter = PhraseLetterNumber(phrase[size_t(i)]);
   return letter != 0 && currentGuessedPhrase[size_t(i)] == letter && IsUsed(letter) != 0;
 }
 
@@ -225,7 +223,7 @@ void TGuessBox::EraseLastTyped() {
 
 void TGuessBox::GiveUp() {
   Solved = 0;
-  TSaveData* record = PlayerRecord();
+  TSaveData* record = PlayerSaveData();
   if (record) {
     record->triesLeft = 0;
     ++record->numPhrasesFailed;

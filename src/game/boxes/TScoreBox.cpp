@@ -1,16 +1,16 @@
 #include "game/boxes/TScoreBox.h"
 
 #include "core/TGame.h"
-#include "game/boxes/BoxSupport.h"
 #include "game/boxes/TGlow.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
+#include "gfx/GameArt.h"
 #include "gfx/TBitmapFont.h"
+#include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
 #include "platform/Draw.h"
 #include "profiles/TSaveData.h"
 #include "publisher/qcText.h"
-#include "gfx/GameArt.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int TScoreBox::Clear() {
 }
 
 int TScoreBox::SubmitWord(const std::string& word) {
-  if (TSaveData* record = PlayerRecord()) {
+  if (TSaveData* record = PlayerSaveData()) {
     if (record->bestWord.empty() || GetWordScore(word) > GetWordScore(record->bestWord))
       record->bestWord = word;
     if (word.size() > record->longestWord.size()) record->longestWord = word;
@@ -63,7 +63,7 @@ int TScoreBox::SubmitWord(const std::string& word) {
 }
 
 int TScoreBox::SubmitPhrase(int solved) {
-  TSaveData* record = PlayerRecord();
+  TSaveData* record = PlayerSaveData();
   if (record) {
     if (solved != 0) {
       ++record->numPhrasesSolved;
@@ -106,16 +106,16 @@ int TScoreBox::Logic() {
 }
 
 int TScoreBox::Draw() {
-  TSaveData* record = PlayerRecord();
+  TSaveData* record = PlayerSaveData();
   const int round = record ? record->currentRound : 0;
   const int tries = record ? record->triesLeft : 0;
   platform::setAlpha(ScreenFadeCounter);
-  DrawField(BoxText("Score Field") + std::to_string(score), 9, 5);
-  std::string roundLine = BoxText("Round Field") + std::to_string(round);
+  DrawField(GameTextString("Score Field") + std::to_string(score), 9, 5);
+  std::string roundLine = GameTextString("Round Field") + std::to_string(round);
   if (NumRounds > 0) roundLine += " / " + std::to_string(NumRounds);
   DrawField(roundLine, 9, 60);
 
-  const std::string triesLine = BoxText("Tries Left Field") + std::to_string(tries);
+  const std::string triesLine = GameTextString("Tries Left Field") + std::to_string(tries);
   if (tries > 6 || tries == 0) {
     DrawField(triesLine, 584, 60);
   } else if (tries >= 4) {

@@ -1,8 +1,7 @@
 #include "game/boxes/TTutorial.h"
 
-#include "util/Globals.h"
 #include "core/TGame.h"
-#include "game/boxes/BoxSupport.h"
+#include "core/TSoundBank.h"
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
 #include "util/Globals.h"

@@ -1,36 +1,37 @@
 #include "game/boxes/TVictoryBox.h"
 
-#include "util/Globals.h"
 #include <algorithm>
-#include "util/Globals.h"
+
 #include "core/Input.h"
 #include "core/TChannelArray.h"
 #include "core/TGame.h"
 #include "core/TGameChannel.h"
+#include "core/TSoundBank.h"
 #include "game/boards/TLetterBoxLarge.h"
 #include "game/boards/TLetterBoxSmall.h"
-#include "game/boxes/BoxSupport.h"
 #include "game/boxes/TEffectBox.h"
 #include "game/boxes/TScoreBox.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
 #include "game/screens/TState.h"
+#include "gfx/GameArt.h"
 #include "gfx/TBitmapFont.h"
+#include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TParticleList.h"
 #include "gui/TButton.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
 #include "profiles/TSaveData.h"
 #include "publisher/qcDialogs.h"
 #include "publisher/qcText.h"
-#include "gfx/GameArt.h"
 #include "startup/Particles.h"
+#include "util/Globals.h"
 #include "util/ccStrings.h"
 
 namespace {
 
-constexpr int kEnterKey = 13;
 constexpr int kTriesBonus = 350;  // per try left
 constexpr int kPhraseBonus = 800;
 constexpr float kGameOverTicks = 600.0f;
@@ -39,13 +40,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
-}
-
-void DrawPicture(const std::shared_ptr<TImageBank>& bank, const std::string& name, float x,
-                 float y) {
-  if (!bank) return;
-  if (TGameImagePtr picture = bank->Find(name); picture && picture->image)
-    platform::drawImage(*picture->image, x, y, 0);
 }
 
 // Solved phrases of all played, in whole percent (truncated).
@@ -60,7 +54,7 @@ int PercentSolved(const TSaveData& record) {
 TVictoryBox::TVictoryBox() : posx(ScreenWidth / 2) {}
 
 int TVictoryBox::Init(int gameOver) {
-  TSaveData* record = PlayerRecord();
+  TSaveData* record = PlayerSaveData();
   if (record && record->currentRound == record->totalRounds) state = stateGameEnd;
   if (gameOver != 0) state = stateGameOver;
   const bool roundEnd = state == stateRoundEnd;
@@ -87,12 +81,12 @@ int TVictoryBox::Logic() {
   }
   if (btnButton) btnButton->Manage();
   const bool clicked = btnButton && btnButton->Clicked != 0;
-  if (clicked || KeyHit(kEnterKey) != 0) Close();
+  if (clicked || KeyHit(platform::KEY_ENTER) != 0) Close();
   return 0;
 }
 
 int TVictoryBox::Draw() {
-  DrawPicture(imagesGameplay, "victorybox", float(posx), float(posy + 62));
+  DrawBankPicture(imagesGameplay, "victorybox", float(posx), float(posy + 62));
   if (btnButton) btnButton->Draw();
   if (gameplay && gameplay->phrasebox) gameplay->phrasebox->DrawQuote();
   const int top = posy - 65;
@@ -108,7 +102,7 @@ int TVictoryBox::Draw() {
 }
 
 int TVictoryBox::DrawStatistics(int top, int gap) {
-  TSaveData* record = PlayerRecord();
+  TSaveData* record = PlayerSaveData();
   if (!record) return 0;
   const int tries = record->triesLeft;
   const int triesBonus = tries > 0 ? kTriesBonus * tries : 0;
@@ -126,7 +120,7 @@ int TVictoryBox::DrawStatistics(int top, int gap) {
     value = triesBonus;
     if (SumCounter == 0) SumCounter = 1;
   }
-  std::string label = ReplaceAll(BoxText("Number Of Tries Left"), "AAA", std::to_string(tries));
+  std::string label = ReplaceAll(GameTextString("Number Of Tries Left"), "AAA", std::to_string(tries));
   DrawRow(ReplaceAll(label, "BBB", std::to_string(kTriesBonus)), std::to_string(value), y);
   y += gap;
 
@@ -136,7 +130,7 @@ int TVictoryBox::DrawStatistics(int top, int gap) {
     value = SumCounter > 0 && tries > 0 ? kPhraseBonus : 0;
     if (SumCounter == 1) SumCounter = 2;
   }
-  DrawRow(BoxText("Phrase Solved Score"), std::to_string(value), y);
+  DrawRow(GameTextString("Phrase Solved Score"), std::to_string(value), y);
   y += gap;
 
   if (SumCounter == 2 && roundScore > 0) {
@@ -146,24 +140,24 @@ int TVictoryBox::DrawStatistics(int top, int gap) {
     value = SumCounter > 1 ? roundScore : 0;
     if (SumCounter == 2) SumCounter = 3;
   }
-  DrawRow(BoxText("Total Points Round"), std::to_string(value), y);
+  DrawRow(GameTextString("Total Points Round"), std::to_string(value), y);
   y += gap;
 
-  DrawRow(BoxText("Score Total"), std::to_string(score), y);
-  if (tries > 12) DrawPicture(images, "triesgreat", 590, 268);
+  DrawRow(GameTextString("Score Total"), std::to_string(score), y);
+  if (tries > 12) DrawBankPicture(images, "triesgreat", 590, 268);
   y += gap + gap / 2;
 
-  DrawRow(BoxText("Total Phrases Solved"), std::to_string(record->numPhrasesSolved), y);
+  DrawRow(GameTextString("Total Phrases Solved"), std::to_string(record->numPhrasesSolved), y);
   y += gap;
-  DrawRow(BoxText("Total Words Made"), std::to_string(record->numWords), y);
+  DrawRow(GameTextString("Total Words Made"), std::to_string(record->numWords), y);
   y += gap;
-  DrawRow(BoxText("Percent Phrases Solved"), std::to_string(PercentSolved(*record)) + " %", y);
+  DrawRow(GameTextString("Percent Phrases Solved"), std::to_string(PercentSolved(*record)) + " %", y);
   y += gap;
-  DrawRow(BoxText("Longest Word"), record->longestWord, y);
+  DrawRow(GameTextString("Longest Word"), record->longestWord, y);
   y += gap;
-  DrawRow(BoxText("Best Word"), record->bestWord, y);
+  DrawRow(GameTextString("Best Word"), record->bestWord, y);
   y += gap;
-  DrawRow(BoxText("Average Word Length"), ccRoundFloatToString(record->averageWordLength, 2), y);
+  DrawRow(GameTextString("Average Word Length"), ccRoundFloatToString(record->averageWordLength, 2), y);
   return 0;
 }
 
@@ -184,8 +178,8 @@ int TVictoryBox::DrawGameEnd(int top, int gap) {
 
 void TVictoryBox::DrawPanel(const std::string& titleKey, int top, int gap) {
   if (gameplay && gameplay->phrasebox) gameplay->phrasebox->DrawCompletePhrase();
-  if (!PlayerRecord()) return;
-  qcDrawBitmapText(BoxText(titleKey), float(posx), float(posy - 120), BitMapFont25, 1, 0, 1, 0);
+  if (!PlayerSaveData()) return;
+  qcDrawBitmapText(GameTextString(titleKey), float(posx), float(posy - 120), BitMapFont25, 1, 0, 1, 0);
   DrawStatistics(top, gap);
 }
 
@@ -244,7 +238,7 @@ void TVictoryBox::NextRound() {
     round.phrasebox->Clear();
     round.phrasebox->state = TPhraseBox::stateBuild;
   }
-  if (TSaveData* record = PlayerRecord()) {
+  if (TSaveData* record = PlayerSaveData()) {
     if (record->currentRound > 3) round.ShowTriesLeftMessage = 0;
     ++record->currentRound;
     record->triesLeft = round.GetNumberOfStartingTries();

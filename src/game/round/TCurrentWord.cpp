@@ -3,17 +3,18 @@
 #include "game/boards/TLetterBox.h"
 #include "game/boxes/TScoreBox.h"
 #include "game/boxes/TTutorial.h"
-#include "game/round/RoundMedia.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
 #include "game/round/TWordList.h"
+#include "gfx/GameArt.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TGameText.h"
+#include "gfx/TImageBank.h"
 #include "gui/TButton.h"
 #include "platform/Draw.h"
 #include "profiles/TSaveData.h"
 #include "publisher/qcText.h"
-#include "gfx/GameArt.h"
 
 int TCurrentWord::Logic() {
   if (state == stateInsertLetter) LogicInsertLetter();
@@ -65,7 +66,7 @@ int TCurrentWord::Draw() {
   platform::setColor(255, 255, 255);
   if (isValidWord == 1) {
     if (btnSubmit) btnSubmit->Draw();
-    const std::string field = GameText ? GameText->FindString("Points Field") : std::string();
+    const std::string field = GameTextString("Points Field");
     const int points = gameplay && gameplay->scorebox ? gameplay->scorebox->GetWordScore(word) : 0;
     qcDrawMultiLineTextBitmapFont(field + std::to_string(points), float(posx + 32),
                                   float(posy + 31), BitMapFont20, 0, 1, 0, 1, 0);

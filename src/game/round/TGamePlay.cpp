@@ -1,6 +1,5 @@
 #include "game/round/TGamePlay.h"
 
-#include "util/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "game/boards/TLetterBoxLarge.h"
@@ -18,10 +17,12 @@
 #include "game/screens/TState.h"
 #include "gfx/TSineCounter.h"
 #include "gui/TButton.h"
+#include "platform/Keys.h"
 #include "profiles/QVProfile.h"
 #include "profiles/TSaveData.h"
 #include "publisher/qcDialogs.h"
 #include "startup/ConfigFile.h"
+#include "util/Globals.h"
 
 std::shared_ptr<TGamePlay> gameplay;
 int StartNewGame = 1;
@@ -168,8 +169,8 @@ int TGamePlay::Logic() {
       if (btnGetHint->Clicked != 0) DoGetHint();
     }
   }
-  if (KeyHit(27) == 1) EscapePressed();
-  if (KeyHit(13) == 1) EnterPressed();
+  if (KeyHit(platform::KEY_ESCAPE) == 1) EscapePressed();
+  if (KeyHit(platform::KEY_ENTER) == 1) EnterPressed();
   if (checkIfCorrectPhrase != 0) {
     phrasebox->CheckIfPhraseIsCorrect();
     checkIfCorrectPhrase = 0;

@@ -3,23 +3,24 @@
 // round's own spinning messages and green arrows.
 #include <cmath>
 
-#include "util/Globals.h"
 #include "game/boards/TLetterBox.h"
 #include "game/boxes/TEffectBox.h"
 #include "game/boxes/TGuessBox.h"
 #include "game/boxes/TScoreBox.h"
 #include "game/boxes/TTutorial.h"
 #include "game/boxes/TVictoryBox.h"
-#include "game/round/RoundMedia.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
 #include "game/screens/TGameGUI.h"
+#include "gfx/GameArt.h"
+#include "gfx/TImageBank.h"
 #include "gfx/TSineCounter.h"
 #include "gui/TButton.h"
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
-#include "gfx/GameArt.h"
+#include "util/Globals.h"
 
 int TGamePlay::Draw() {
   DrawFadedScreen();

@@ -5,14 +5,14 @@
 #include <array>
 #include <string>
 
-#include "util/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
+#include "core/TSoundBank.h"
 #include "game/boards/TLetterBox.h"
 #include "game/boxes/TScoreBox.h"
 #include "game/boxes/TTutorial.h"
 #include "game/boxes/TVictoryBox.h"
-#include "game/round/RoundMedia.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
@@ -32,6 +32,7 @@
 #include "publisher/qcDialogs.h"
 #include "startup/ConfigFile.h"
 #include "startup/Particles.h"
+#include "util/Globals.h"
 
 int TGamePlay::LogicGoodMatchMessage() {
   switch (goodMatchMessageStage) {
@@ -43,7 +44,7 @@ int TGamePlay::LogicGoodMatchMessage() {
       if (goodMatchCounter <= 0.0f) {
         goodMatchCounter = 250.0f;
         goodMatchMessageStage = 2;
-        PlayRoundSound("goodmatch");
+        PlayPooledSound("goodmatch");
       }
       break;
     case 2:
@@ -79,7 +80,7 @@ int TGamePlay::InitVictoryMode() {
       if (states) states->IncreaseMusicAgain = 1;
     }
   }
-  PlayRoundSound("guessright");
+  PlayPooledSound("guessright");
   // The glow wave passes over the solved phrase a second later.
   if (phrasebox->lightCounter < 2800.0f) phrasebox->lightCounter = 2800.0f;
   VictoryParticles = std::make_shared<TParticleList>();
@@ -164,7 +165,7 @@ int TGamePlay::LogicGameOver() {
   if (place != 0) {
     HighscoreList->Insert(currentProfile ? currentProfile->Name : std::string(), score);
     HighscoreList->Save();
-    const std::string text = GameText ? GameText->FindString("Highscore Place") : std::string();
+    const std::string text = GameTextString("Highscore Place");
     if (gameGUI) gameGUI->OKInput = qcMakeLongDialogOK(text + std::to_string(place) + "!");
   } else {
     PlayerPressedOKInput();

@@ -1,9 +1,10 @@
 // The round's tries: the shuffle and hint buttons, the green arrows of a
 // refused action, and the cross-fades of re-dealt board cells.
 #include "core/TGame.h"
+#include "core/TSoundBank.h"
 #include "game/boards/TLetterBox.h"
 #include "game/boxes/TEffectBox.h"
-#include "game/round/RoundMedia.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
@@ -86,7 +87,7 @@ int TGamePlay::DoGetHint() {
           PhraseTileCentreX(phrasebox->posx, int(phrase.size()), int(i)), phrasebox->posy + 40,
           letter);
   }
-  PlayRoundSound("gethint");
+  PlayPooledSound("gethint");
   return 0;
 }
 

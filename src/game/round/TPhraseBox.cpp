@@ -1,16 +1,15 @@
 #include "game/round/TPhraseBox.h"
 
-#include "util/Globals.h"
 #include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <unordered_map>
-#include "util/Globals.h"
+
 #include "core/TGame.h"
 #include "game/boxes/TEffectBox.h"
 #include "game/boxes/TGlow.h"
 #include "game/boxes/TTutorial.h"
-#include "game/round/RoundMedia.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseCategory.h"
@@ -21,6 +20,7 @@
 #include "profiles/TSaveData.h"
 #include "publisher/QVMouse.h"
 #include "startup/ConfigFile.h"
+#include "util/Globals.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // The phrase box's drawing: the category name, the tiles with their glow
 // wave, the used-letter row, the build, and the complete phrase and quote of
 // the statistics panel.
-#include "util/Globals.h"
 #include "game/boxes/TGlow.h"
-#include "game/round/RoundMedia.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
+#include "gfx/GameArt.h"
 #include "gfx/TBitmapFont.h"
+#include "gfx/TImageBank.h"
 #include "gui/TButton.h"
 #include "platform/Draw.h"
 #include "publisher/qcText.h"
-#include "gfx/GameArt.h"
+#include "util/Globals.h"
 
 void TPhraseBox::DrawTile(int i, const platform::ImagePtr& picture) const {
   const float x = float(PhraseTileCentreX(posx, int(phrase.size()), i));

@@ -1,20 +1,26 @@
 #include "game/screens/ScreenHelpers.h"
 
-#include "util/Globals.h"
 #include "core/TGame.h"
-#include "gui/TScreen.h"
+#include "game/screens/TGameScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gui/TMenu.h"
 #include "gui/TMousePointer.h"
+#include "gui/TScreen.h"
 #include "platform/Draw.h"
 #include "startup/ConfigFile.h"
-#include "gfx/GameArt.h"
 #include "startup/Particles.h"
+#include "util/Globals.h"
 
 int FadeOutToScreen(const std::shared_ptr<TScreenBase>& destination) {
   Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
   Game->DestinationTScreen = destination;
   return 0;
+}
+
+int FadeOutToGame() {
+  Game->Mouse->Off();
+  return FadeOutToScreen(GameScreen);
 }
 
 int FadeInScreen() {

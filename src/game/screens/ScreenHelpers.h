@@ -15,6 +15,8 @@ class TScreenBase;
 // change to destination. The destination is replaced even when another fade
 // already runs.
 int FadeOutToScreen(const std::shared_ptr<TScreenBase>& destination);
+// The pointer hidden and a fade-out to the game screen: a game starts.
+int FadeOutToGame();
 // The screen's fade-in of FADE_SPEED; its Logic waits for the end.
 int FadeInScreen();
 // The base start, the fade-in, the pointer on, the frame timing restarted and

@@ -3,6 +3,7 @@
 #include "core/Input.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
+#include "platform/Keys.h"
 
 std::shared_ptr<TDialogYesNoModified> TDialogYesNoModified::Create(const std::string& caption,
                                                                    platform::ImagePtr background,
@@ -35,16 +36,7 @@ int TDialogYesNoModified::CalcSize() {
 // As the other dialogs place their row, but refreshed at 0, 0 rather than at
 // the slide offset.
 int TDialogYesNoModified::MenuPosition() {
-  CalcAll();
-  if (!Menu) return 0;
-  if (MenuOX == 0 && MenuOY == 0) {
-    Menu->SetX(float(MenuGetCentredX()));
-    Menu->SetY(float(y + h - Menu->CalcHeight() - Border));
-  } else {
-    Menu->SetX(float(MenuOX));
-    Menu->SetY(float(MenuOY));
-  }
-  Menu->ManageNoSound(0, 0);
+  PlaceMenuAtBottom(false);
   return 0;
 }
 
@@ -54,11 +46,11 @@ int TDialogYesNoModified::Manage() {
   if (Transitioning != 0 || !Menu) return 0;
   // A key that is tested takes its hit: N counts only without Escape, Y only
   // without either.
-  if (KeyHit(27) != 0 || KeyHit(78) != 0) {
+  if (KeyHit(platform::KEY_ESCAPE) != 0 || KeyHit(platform::KEY_N) != 0) {
     if (TButtonPtr no = Menu->FindButton("NewGame")) no->SimulateClick();
     return NoClick();
   }
-  if (KeyHit(89) != 0) {
+  if (KeyHit(platform::KEY_Y) != 0) {
     if (TButtonPtr yes = Menu->FindButton("Continue")) yes->SimulateClick();
     return YesClick();
   }

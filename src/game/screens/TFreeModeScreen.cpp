@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include "util/Globals.h"
+
 #include "core/TGame.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseCategory.h"
@@ -10,6 +10,7 @@
 #include "game/screens/TGameScreen.h"
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TState.h"
+#include "gfx/GameArt.h"
 #include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TSprite.h"
@@ -24,7 +25,6 @@
 #include "publisher/qcCheckButtons.h"
 #include "publisher/qcDialogs.h"
 #include "startup/GameInits.h"
-#include "gfx/GameArt.h"
 #include "util/Globals.h"
 #include "util/ccText.h"
 
@@ -162,11 +162,7 @@ int TFreeModeScreen::KeepEnoughCategories() {
   return 0;
 }
 
-int TFreeModeScreen::StartGame() {
-  Game->Mouse->Off();
-  FadeOutToScreen(GameScreen);
-  return 0;
-}
+int TFreeModeScreen::StartGame() { return FadeOutToGame(); }
 
 int TFreeModeScreen::ClearPlayScreenInfo() {
   states->ClearAll();

@@ -1,8 +1,6 @@
 #include "game/screens/TGameGUI.h"
 
-#include "util/Globals.h"
 #include "core/Input.h"
-#include "core/TChannelArray.h"
 #include "core/TGame.h"
 #include "core/TSoundBank.h"
 #include "game/round/TGamePlay.h"
@@ -11,6 +9,7 @@
 #include "game/screens/TGameScreen.h"
 #include "game/screens/TState.h"
 #include "game/screens/TTitleScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
@@ -20,14 +19,15 @@
 #include "gui/TDialogYesNo.h"
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
 #include "profiles/QVProfile.h"
 #include "publisher/QVEndLevelMenu.h"
 #include "publisher/QVMouse.h"
 #include "publisher/qcDialogs.h"
 #include "publisher/qcText.h"
 #include "publisher/qcTime.h"
-#include "gfx/GameArt.h"
 #include "startup/Particles.h"
+#include "util/Globals.h"
 
 std::shared_ptr<TGameGUI> gameGUI;
 
@@ -85,7 +85,7 @@ int TGameGUI::Logic() {
 
 int TGameGUI::LogicMenu() {
   if (gameMenu->Active == 0) return 0;
-  if (KeyHit(27) != 0) {
+  if (KeyHit(platform::KEY_ESCAPE) != 0) {
     gameMenu->Hide();
     return 0;
   }
@@ -115,7 +115,7 @@ int TGameGUI::CheckEndGameMenu() {
 int TGameGUI::InitFinishState() {
   states->StartFinished();
   VictoryParticles = std::make_shared<TParticleList>();
-  if (Game->Channels) Game->Channels->PlayGameSound(sounds->Find("win"), nullptr, 1.0f, 0.0f);
+  PlayPooledSound("win");
   qcTimeStopClock();
   return 0;
 }

@@ -1,15 +1,15 @@
 #include "game/screens/TGameMenu.h"
 
-#include "util/Globals.h"
 #include <string>
-#include "util/Globals.h"
-#include "core/TChannelArray.h"
+
 #include "core/TGame.h"
 #include "core/TGameSound.h"
 #include "core/TSoundBank.h"
+#include "core/ccInput.h"
 #include "game/screens/ScreenHelpers.h"
 #include "game/screens/TGameGUI.h"
 #include "game/screens/TGameScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TImageBank.h"
 #include "gui/TMenu.h"
@@ -18,8 +18,7 @@
 #include "platform/System.h"
 #include "platform/Text.h"
 #include "startup/ConfigFile.h"
-#include "gfx/GameArt.h"
-#include "core/ccInput.h"
+#include "util/Globals.h"
 #include "util/ccText.h"
 
 namespace {
@@ -36,10 +35,6 @@ void ShowPictures(TMenu& menu, const std::string& name, const std::string& pictu
     button->SoundMouseOver = menu.SoundMouseOver;
     button->SoundClick = menu.SoundClick;
   }
-}
-
-void PlayPooled(const std::shared_ptr<TGameSound>& sound) {
-  if (sound && Game->Channels) Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0.0f);
 }
 
 // The settings were written: the time it took is not replayed as ticks.
@@ -108,7 +103,7 @@ int TGameMenu::Show(int sound) {
   Menu->ManageNoSound(0, 0);
   MouseState = Game->Mouse->Active;
   Game->Mouse->On();
-  if (sound != 0) PlayPooled(ActivateSound);
+  if (sound != 0) PlayPooledSound(ActivateSound);
   FadeIn->Reset();
   ccFlushAll();
   return 0;
@@ -116,7 +111,7 @@ int TGameMenu::Show(int sound) {
 
 int TGameMenu::Hide() {
   if (MouseState == 0) Game->Mouse->Off();
-  PlayPooled(DeactivateSound);
+  PlayPooledSound(DeactivateSound);
   // The fade-out runs back from the level the fade-in reached.
   FadeOut->Reset();
   FadeOut->Counter = FadeIn->Length[0] - FadeIn->Counter;

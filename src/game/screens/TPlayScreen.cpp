@@ -6,6 +6,7 @@
 #include "game/screens/TFreeModeScreen.h"
 #include "game/screens/TGameScreen.h"
 #include "game/screens/TTitleScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TSprite.h"
@@ -14,7 +15,6 @@
 #include "platform/Draw.h"
 #include "platform/System.h"
 #include "startup/GameInits.h"
-#include "gfx/GameArt.h"
 #include "util/Globals.h"
 #include "util/ccImage.h"
 #include "util/ccText.h"
@@ -89,11 +89,7 @@ int TPlayScreen::Logic() {
   return 0;
 }
 
-int TPlayScreen::StartGame() {
-  Game->Mouse->Off();
-  FadeOutToScreen(GameScreen);
-  return 0;
-}
+int TPlayScreen::StartGame() { return FadeOutToGame(); }
 
 int TPlayScreen::Draw() {
   platform::setBlend(platform::Blend::Solid);

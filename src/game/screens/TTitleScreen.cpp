@@ -1,7 +1,7 @@
 #include "game/screens/TTitleScreen.h"
 
 #include <string>
-#include "util/Globals.h"
+
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "game/round/TGamePlay.h"
@@ -15,7 +15,6 @@
 #include "gfx/GameArt.h"
 #include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
-#include "util/TShadow.h"
 #include "gfx/TSprite.h"
 #include "gui/TDialogOK.h"
 #include "gui/TDialogTextInput.h"
@@ -34,11 +33,11 @@
 #include "publisher/qcDialogs.h"
 #include "publisher/qcText.h"
 #include "startup/GameInits.h"
-#include "gfx/GameArt.h"
 #include "startup/Particles.h"
 #include "startup/QVLoadingScreen.h"
 #include "util/Globals.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccErrors.h"
 #include "util/ccText.h"
 
@@ -167,7 +166,7 @@ int TTitleScreen::Logic() {
     if (PlayerManager && PlayerManager->Active != 0) return ShowPlayerFileProblem();
   }
   if (ContinueInput) {
-    if (KeyHit(27) != 0) {
+    if (KeyHit(platform::KEY_ESCAPE) != 0) {
       // Closed without an answer: the title stays.
       ContinueInput->Kill();
       ContinueInput = nullptr;
@@ -175,9 +174,9 @@ int TTitleScreen::Logic() {
       return 0;
     }
     const int answer = ContinueInput->Manage();
-    if (answer == 0 && KeyHit(67) != 1) return 0;
+    if (answer == 0 && KeyHit(platform::KEY_C) != 1) return 0;
     ::StartNewGame = 1;
-    if (answer == 1 || KeyDown(67) != 0) {
+    if (answer == 1 || KeyDown(platform::KEY_C) != 0) {
       ::StartNewGame = 0;
       NumRounds = currentProfile->savedata->totalRounds;
     }
@@ -200,9 +199,9 @@ int TTitleScreen::Logic() {
       FadeOutToScreen(PlayScreen);
     }
   }
-  if (Menu->Clicked("help") != 0 || KeyHit(69) != 0) FadeOutToScreen(HelpScreen);
-  if (Menu->Clicked("options") != 0 || KeyHit(79) != 0) FadeOutToScreen(OptionsScreen);
-  if (Menu->Clicked("highscore") != 0 || KeyHit(72) != 0) FadeOutToScreen(HighscoreScreen);
+  if (Menu->Clicked("help") != 0 || KeyHit(platform::KEY_E) != 0) FadeOutToScreen(HelpScreen);
+  if (Menu->Clicked("options") != 0 || KeyHit(platform::KEY_O) != 0) FadeOutToScreen(OptionsScreen);
+  if (Menu->Clicked("highscore") != 0 || KeyHit(platform::KEY_H) != 0) FadeOutToScreen(HighscoreScreen);
   if (Menu->Clicked("exit") != 0) FadeOutToScreen(Game->ExitScreen);
   if (Menu->Clicked("changeplayer") != 0) ShowPlayerManager();
   if (ShowContinueInput == 1) {
@@ -229,11 +228,7 @@ int TTitleScreen::ShowPlayerFileProblem() {
   return 0;
 }
 
-int TTitleScreen::StartGame() {
-  Game->Mouse->Off();
-  FadeOutToScreen(GameScreen);
-  return 0;
-}
+int TTitleScreen::StartGame() { return FadeOutToGame(); }
 
 int TTitleScreen::ShowPlayerManager() {
   platform::ImagePtr background = ccLoadBitmap(Game->ImagePath + "manager.png", -1);

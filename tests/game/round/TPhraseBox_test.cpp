@@ -13,7 +13,7 @@
 #include "RoundFixture.h"
 #include "game/boxes/TGlow.h"
 #include "game/boxes/TTutorial.h"
-#include "game/round/RoundMedia.h"
+#include "game/round/GameHelpers.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TPhraseCategory.h"
 #include "game/screens/TState.h"
