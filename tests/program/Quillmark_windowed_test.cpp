@@ -14,6 +14,7 @@
 #include "platform/Draw.h"
 #include "platform/Graphics.h"
 #include "platform/ImageCodec.h"
+#include "platform/Keys.h"
 #include "startup/Shutdown.h"
 #include "util/ccIni.h"
 
@@ -35,9 +36,9 @@ TEST_F(InProcessGame, StartsPausesChangesScreensTogglesFullScreenAndEnds) {
   ASSERT_TRUE(RunFor(300));  // the window settles
 
   // Home: the picture dims and shows "paused".
-  Press({36});
+  Press({platform::KEY_HOME});
   ASSERT_TRUE(RunFor(50));
-  Release({36});
+  Release({platform::KEY_HOME});
   EXPECT_EQ(Game->Paused, 1);
   Game->CurrentTScreen->Draw();
   const platform::Pixmap plain = platform::grabPixmap(0, 0, 800, 600);
@@ -55,36 +56,36 @@ TEST_F(InProcessGame, StartsPausesChangesScreensTogglesFullScreenAndEnds) {
         platform::argbR(shot.read(x, 300)) > platform::argbR(plain.read(x, 300)) / 2 + 10)
       ++changed;
   EXPECT_GT(changed, 20);
-  Press({36});
+  Press({platform::KEY_HOME});
   ASSERT_TRUE(RunFor(50));
-  Release({36});
+  Release({platform::KEY_HOME});
   EXPECT_EQ(Game->Paused, 0);
 
   // Enter on the title: the play-mode screen behind a fade; Escape back.
-  Press({13});
+  Press({platform::KEY_ENTER});
   ASSERT_TRUE(RunUntil([] { return Game->GameFade->Active == 1; }));
-  Release({13});
+  Release({platform::KEY_ENTER});
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
   EXPECT_TRUE(RunUntil([] { return Game->CurrentTScreen == PlayScreen; }));
   EXPECT_TRUE(RunUntil([] { return Game->GameFade->Active == 0; }));
-  Press({27});
+  Press({platform::KEY_ESCAPE});
   EXPECT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen; }));
-  Release({27});
+  Release({platform::KEY_ESCAPE});
 
   // Alt+Enter: full screen, saved with the change marker; and back.
-  Press({164, 13});
+  Press({platform::KEY_LALT, platform::KEY_ENTER});
   ASSERT_TRUE(RunUntil([] { return Game->FullScreen == 1; }));
-  Release({164, 13});
+  Release({platform::KEY_LALT, platform::KEY_ENTER});
   EXPECT_NE(platform::graphicsDepth(), 0);
   EXPECT_EQ(ccReadIniLine(IniFile(), "FULL SCREEN"), "1");
   EXPECT_TRUE(install.Has("inichanged.dat"));
-  Press({165, 13});
+  Press({platform::KEY_RALT, platform::KEY_ENTER});
   ASSERT_TRUE(RunUntil([] { return Game->FullScreen == 0; }));
-  Release({165, 13});
+  Release({platform::KEY_RALT, platform::KEY_ENTER});
   EXPECT_EQ(platform::graphicsDepth(), 0);
 
   // Ctrl+Q: the exit fade, then the loop ends and the shutdown marks the exit.
-  Press({162, 81});
+  Press({platform::KEY_LCONTROL, platform::KEY_Q});
   int64_t end = platform::millisecs() + 8000;
   int answer = 1;
   while (answer != -1 && platform::millisecs() < end) {
@@ -104,7 +105,7 @@ TEST_F(InProcessGame, AStartAfterAKilledRunThatChangedASettingRestoresTheIni) {
   // The window settles (focus) and the title fades in.
   ASSERT_TRUE(RunUntil([] { return Game->GameFade->Active == 0; }));
   ASSERT_TRUE(RunFor(300));
-  Press({164, 13});
+  Press({platform::KEY_LALT, platform::KEY_ENTER});
   ASSERT_TRUE(RunUntil([] { return Game->FullScreen == 0; }));
   ASSERT_TRUE(install.Has("inichanged.dat"));
   // The run ends here without its shutdown, as if killed; its settings are

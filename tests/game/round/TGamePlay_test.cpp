@@ -16,6 +16,7 @@
 #include "game/screens/TGameMenu.h"
 #include "game/screens/TState.h"
 #include "gfx/TSineCounter.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 #include "profiles/QVProfile.h"
 #include "profiles/TSaveData.h"
@@ -123,11 +124,11 @@ TEST_F(GamePlayTest, NothingMovesWhileTheMenuOrTheQuitQuestionIsUp) {
   gameplay->victoryMessageStage = 1;
   ScreenFadeCounter = 0.5f;
   gameGUI->gameMenu->Active = 1;
-  InputKeyDown(27);
+  InputKeyDown(platform::KEY_ESCAPE);
   Ticks(5);
   EXPECT_EQ(gameplay->victoryMessageCounter, 300.0f);
   EXPECT_EQ(ScreenFadeCounter, 0.5f);
-  EXPECT_EQ(KeyHit(27), 1) << "Escape was left for the menu";
+  EXPECT_EQ(KeyHit(platform::KEY_ESCAPE), 1) << "Escape was left for the menu";
   gameGUI->gameMenu->Active = 0;
   Ticks(1);
   EXPECT_EQ(gameplay->victoryMessageCounter, 299.0f);

@@ -7,6 +7,7 @@
 #include "game/screens/ScreensFixture.h"
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TTitleScreen.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ TEST_F(AltEnterTest, AQuickAltEnterOnTheTitleOnlySwitchesTheScreenMode) {
   for (int alt : {164, 165}) {
     const int before = Game->FullScreen;
     PressKey(alt);
-    PressKey(13);
-    ReleaseKey(13);  // up again before the tick reads the keys
+    PressKey(platform::KEY_ENTER);
+    ReleaseKey(platform::KEY_ENTER);  // up again before the tick reads the keys
     Tick();
     ReleaseKey(alt);
     Tick(3);
@@ -35,19 +36,19 @@ TEST_F(AltEnterTest, AQuickAltEnterOnTheTitleOnlySwitchesTheScreenMode) {
 
 TEST_F(AltEnterTest, AHeldAltEnterSwitchesOnce) {
   const int before = Game->FullScreen;
-  PressKey(164);
-  PressKey(13);
+  PressKey(platform::KEY_LALT);
+  PressKey(platform::KEY_ENTER);
   Tick(5);
   EXPECT_EQ(Game->FullScreen, 1 - before);
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
-  ReleaseKey(13);
-  ReleaseKey(164);
+  ReleaseKey(platform::KEY_ENTER);
+  ReleaseKey(platform::KEY_LALT);
   Tick();
 }
 
 TEST_F(AltEnterTest, EnterAloneStillPressesTheDefaultButton) {
-  PressKey(13);
-  ReleaseKey(13);
+  PressKey(platform::KEY_ENTER);
+  ReleaseKey(platform::KEY_ENTER);
   Tick();
   EXPECT_EQ(Game->CurrentTScreen, PlayScreen);
 }
@@ -56,21 +57,21 @@ TEST_F(AltEnterTest, WhileTextIsTypedAltEnterNeitherSwitchesNorEndsTheText) {
   Game->BlockKeys = 1;
   const int before = Game->FullScreen;
   Post(platform::EventId::KeyChar, 'a');
-  PressKey(164);
-  PressKey(13);
+  PressKey(platform::KEY_LALT);
+  PressKey(platform::KEY_ENTER);
   Post(platform::EventId::KeyChar, 13);
-  ReleaseKey(13);
+  ReleaseKey(platform::KEY_ENTER);
   Post(platform::EventId::KeyChar, 'b');
   Game->DoPeekEvent();
   Game->ReadKeys();
   EXPECT_EQ(Game->FullScreen, before);
-  EXPECT_EQ(KeyHit(13), 0);
+  EXPECT_EQ(KeyHit(platform::KEY_ENTER), 0);
   EXPECT_EQ(GetChar(), 'a');
   EXPECT_EQ(GetChar(), 'b');
   EXPECT_EQ(GetChar(), 0);
   // Enter without Alt still reaches the text.
-  ReleaseKey(164);
-  PressKey(13);
+  ReleaseKey(platform::KEY_LALT);
+  PressKey(platform::KEY_ENTER);
   Post(platform::EventId::KeyChar, 13);
   Game->DoPeekEvent();
   Game->ReadKeys();

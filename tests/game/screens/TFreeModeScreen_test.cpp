@@ -12,6 +12,7 @@
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TState.h"
 #include "gui/TButton.h"
+#include "platform/Keys.h"
 #include "platform/Text.h"
 #include "profiles/CategoriesEnabled.h"
 #include "profiles/PlayerFiles.h"
@@ -99,7 +100,7 @@ TEST_F(FreeModeTest, PlayStartsANewGameWithTheChoicesAsTheyStand) {
   Enter(FreeModeScreen);  // the play-screen flags start cleared
   EXPECT_EQ(states->stateFinished, 0);
   Tick();
-  Key(13);
+  Key(platform::KEY_ENTER);
   EXPECT_EQ(::StartNewGame, 1);
   EXPECT_EQ(NumRounds, 5);
   EXPECT_EQ(Game->CurrentTScreen, GameScreen);
@@ -108,7 +109,7 @@ TEST_F(FreeModeTest, PlayStartsANewGameWithTheChoicesAsTheyStand) {
 TEST_F(FreeModeTest, ThePanelTakesTheInputFromTheMenus) {
   OpenPanel();
   Click(FreeModeScreen->MainMenu, "back");
-  Key(13);
+  Key(platform::KEY_ENTER);
   Click(FreeModeScreen->SizeMenu, "gametypesmall");
   EXPECT_EQ(Game->CurrentTScreen, FreeModeScreen);
   EXPECT_EQ(ChosenSize, "gametypemixed");
@@ -139,10 +140,10 @@ TEST_F(FreeModeTest, AClickInsideATickBoxFlipsThatCategoryOnly) {
   }
   // A Ctrl-click is a right click: nothing.
   SetEnabled(categories);
-  PressKey(162);
+  PressKey(platform::KEY_LCONTROL);
   Tick();
   ClickCategory(2);
-  ReleaseKey(162);
+  ReleaseKey(platform::KEY_LCONTROL);
   EXPECT_EQ(Enabled(), categories);
 }
 
@@ -180,7 +181,7 @@ TEST_F(FreeModeTest, LeavingWithTooFewCategoriesPutsBackTheSwitchesItStartedWith
     for (int i = 0; i < categories - 3; ++i) ClickCategory(i);
     ASSERT_EQ(Enabled(), 3);
     if (way == 27) {
-      Key(27);
+      Key(platform::KEY_ESCAPE);
       Tick();
     } else {
       // The panel closed by a successful OK first, then opened again.
@@ -195,7 +196,7 @@ TEST_F(FreeModeTest, LeavingWithTooFewCategoriesPutsBackTheSwitchesItStartedWith
 TEST_F(FreeModeTest, LeavingWithEnoughCategoriesKeepsTheNewChoice) {
   OpenPanel();
   ClickCategory(0);
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   Tick();
   EXPECT_EQ(Game->CurrentTScreen, PlayScreen);
   EXPECT_EQ(CategoriesEnabled[0], 0);

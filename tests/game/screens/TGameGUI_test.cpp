@@ -16,6 +16,7 @@
 #include "gui/TDialogOK.h"
 #include "gui/TDialogYesNo.h"
 #include "gui/TMousePointer.h"
+#include "platform/Keys.h"
 #include "profiles/QVProfile.h"
 #include "publisher/QVEndLevelMenu.h"
 #include "publisher/qcDialogs.h"
@@ -91,7 +92,7 @@ TEST_F(OverlayTest, TheMenuButtonOpensAndClosesTheInGameMenu) {
 TEST_F(OverlayTest, EscapeClosesTheInGameMenuRatherThanAskingToQuit) {
   InGameMenu().Show(0);
   Tick(60);
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   Tick();
   EXPECT_EQ(InGameMenu().FadeOut->Active, 1);
   EXPECT_EQ(gameGUI->QuitInput, nullptr);
@@ -107,7 +108,7 @@ TEST_F(OverlayTest, TheQuitQuestionStopsTheButtonsAndNoGoesBackToTheRound) {
   gameGUI->Draw();
   EXPECT_NE(TextsDrawn().find("Leave this game and go back to the main menu?"),
             std::string::npos);
-  Key(78);  // N
+  Key(platform::KEY_N);
   EXPECT_EQ(gameGUI->QuitInput, nullptr);
   ExpectDialogJustClosed();
   EXPECT_EQ(Game->CurrentTScreen, GameScreen);
@@ -119,7 +120,7 @@ TEST_F(OverlayTest, TheQuitQuestionStopsTheButtonsAndNoGoesBackToTheRound) {
 
 TEST_F(OverlayTest, EscapeAtTheQuitQuestionAnswersNo) {
   AskToQuit();
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   EXPECT_EQ(gameGUI->QuitInput, nullptr);
   EXPECT_EQ(Game->CurrentTScreen, GameScreen);
 }
@@ -143,7 +144,7 @@ TEST_F(OverlayTest, YesSavesThePlayerWhenTheRoundAllowsAndGoesToTheTitle) {
     gameplay->previousMusicVolume = 70;
     Game->MusicSetVolume(0, 0);
     AskToQuit();
-    Key(89);  // Y
+    Key(platform::KEY_Y);
     EXPECT_EQ(saves, c.saved) << c.state;
     EXPECT_EQ(Game->CurrentTScreen, TitleScreen) << c.state;
     // The music a solved phrase silenced is back at once.
@@ -161,7 +162,7 @@ TEST_F(OverlayTest, BackToTheTitleFromTheInGameMenuAsksFirst) {
   // The menu's buttons are dead under the question.
   Click(menu.Menu, "resume");
   EXPECT_EQ(menu.FadeOut->Active, 0);
-  Key(78);
+  Key(platform::KEY_N);
   EXPECT_EQ(gameGUI->QuitInput, nullptr);
   EXPECT_EQ(menu.Active, 1);
   Click(menu.Menu, "resume");
@@ -172,7 +173,7 @@ TEST_F(OverlayTest, ClosingTheHighScoreMessageShowsTheEndOfGameMenu) {
   gameGUI->OKInput = qcMakeLongDialogOK("Hooray!");
   Tick();
   EXPECT_EQ(states->disableButtons, 1);
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   EXPECT_EQ(gameGUI->OKInput, nullptr);
   ExpectDialogJustClosed();
 }

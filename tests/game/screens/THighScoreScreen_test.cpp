@@ -8,6 +8,7 @@
 #include "game/screens/TTitleScreen.h"
 #include "gfx/TSlideLine.h"
 #include "gui/TDialogYesNo.h"
+#include "platform/Keys.h"
 #include "profiles/TWordHighScoreList.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(HighScoreTest, ClearingAsksFirst) {
   // The buttons under the question are dead.
   Click(HighscoreScreen->Menu, "ok");
   EXPECT_EQ(Game->CurrentTScreen, HighscoreScreen);
-  Key(78);  // No: the table stays
+  Key(platform::KEY_N);  // No: the table stays
   EXPECT_EQ(HighscoreScreen->ClearHighscore, nullptr);
   EXPECT_EQ(HighscoreScreen->ShowingInput, 0);
   EXPECT_EQ(HighscoreList->Entries.size(), 10u);
@@ -109,14 +110,14 @@ TEST_F(HighScoreTest, ClearingAsksFirst) {
   // Yes: the table is set back to its defaults and slides in again.
   Click(HighscoreScreen->Menu, "clear");
   Tick();
-  Key(89);
+  Key(platform::KEY_Y);
   EXPECT_EQ(HighscoreScreen->ClearHighscore, nullptr);
   EXPECT_TRUE(HighscoreList->Entries.empty() ||
               HighscoreList->Entries[0]->name != "Player0");
   EXPECT_EQ(Lines().size(), HighscoreList->Entries.size());
   // After a question Escape stays on the screen; "ok" still leaves.
   EXPECT_EQ(Game->IgnoreEscapeKey, 1);
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   Tick();
   EXPECT_EQ(Game->CurrentTScreen, HighscoreScreen);
   Click(HighscoreScreen->Menu, "ok");
@@ -125,10 +126,10 @@ TEST_F(HighScoreTest, ClearingAsksFirst) {
 
 TEST_F(HighScoreTest, ReturnAndEscapeGoBackToTheTitle) {
   EnterWith(10);
-  Key(13);
+  Key(platform::KEY_ENTER);
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
   EnterWith(10);
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   Tick();
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
 }

@@ -9,6 +9,7 @@
 #include "gui/TButton.h"
 #include "gui/TSlider.h"
 #include "platform/Files.h"
+#include "platform/Keys.h"
 #include "startup/ConfigFile.h"
 #include "util/ccIni.h"
 
@@ -68,7 +69,7 @@ TEST_F(OptionsTest, OkWritesBothSettingsFilesEscapeWritesNeither) {
   HoldOn(OptionsScreen->MusicSlider, int(OptionsScreen->MusicSlider->x));
   ASSERT_EQ(Game->MusicVolume, 0);
   platform::deleteFile(WritableDir() + "inichanged.dat");
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   Tick();
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
   EXPECT_EQ(Config("TUTORIAL0"), "1");
@@ -85,7 +86,7 @@ TEST_F(OptionsTest, OkWritesBothSettingsFilesEscapeWritesNeither) {
 }
 
 TEST_F(OptionsTest, ReturnPressesOk) {
-  Key(13);
+  Key(platform::KEY_ENTER);
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
 }
 

@@ -13,6 +13,7 @@
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TTitleScreen.h"
 #include "gui/TMousePointer.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(PlayModeTest, BackAndEscapeReturnToTheTitleWithTheMusicPlaying) {
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
   Enter(PlayScreen);
   Tick();
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   Tick();
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
   EXPECT_EQ(NumRounds, 20);

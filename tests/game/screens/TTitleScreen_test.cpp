@@ -18,6 +18,7 @@
 #include "game/screens/TTitleScreen.h"
 #include "gui/TMousePointer.h"
 #include "platform/Files.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 #include "profiles/NamePrompt.h"
 #include "profiles/PlayerFiles.h"
@@ -144,7 +145,7 @@ TEST_F(TitleTest, TheContinueQuestionComesOverTheMenuAndEscapeClosesItAlone) {
   // The menu does not react meanwhile.
   Click(TitleScreen->Menu, "help");
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   EXPECT_EQ(TitleScreen->ContinueInput, nullptr);
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
   EXPECT_EQ(Game->IgnoreEscapeKey, 0);
@@ -189,12 +190,12 @@ TEST_F(TitleTest, TheContinueAnswers) {
 
 TEST_F(TitleTest, TheCKeyHeldContinuesTheSavedGame) {
   OpenContinueQuestion(10);
-  PressKey(67);
+  PressKey(platform::KEY_C);
   Tick();
   EXPECT_EQ(::StartNewGame, 0);
   EXPECT_EQ(NumRounds, 10);
   EXPECT_EQ(Game->CurrentTScreen, GameScreen);
-  ReleaseKey(67);
+  ReleaseKey(platform::KEY_C);
 }
 
 TEST_F(TitleTest, ADamagedPlayerFileIsReportedOnceOverTheMenu) {
@@ -207,9 +208,9 @@ TEST_F(TitleTest, ADamagedPlayerFileIsReportedOnceOverTheMenu) {
   EXPECT_GT(DrawsOf(Picture("inputlong")), 0);
   EXPECT_NE(TextsDrawn().find("The file was damaged"), std::string::npos);
   // The menu waits for the message; Escape closes it.
-  Key(69);
+  Key(platform::KEY_E);
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   Tick();
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
   ClearDraws();
@@ -311,7 +312,7 @@ TEST_F(TitleStartUpTest, EscapeAtTheStartUpChooserEndsTheProgram) {
   Start();
   ASSERT_TRUE(TitleScreen->PlayerManager);
   EXPECT_EQ(Game->IgnoreEscapeKey, 0);
-  Key(27);
+  Key(platform::KEY_ESCAPE);
   Tick();
   EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
 }
