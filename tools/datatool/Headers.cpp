@@ -203,7 +203,7 @@ void makeHeaders(Output& out, const Sources& src) {
     out.writePicture(g + "victorymessage.png", c.pixmap());
   }
   out.writePicture(g + "triesgreat.png",
-                   badge(fonts, 96, 44, "Great!", hex(0xFFE17A), hex(0xF2A22A), hex(0x7A3F0A)));
+                   badge(fonts, 80, 40, "Great!", hex(0xFFE17A), hex(0xF2A22A), hex(0x7A3F0A)));
   out.writePicture(g + "triesleft.png", badge(fonts, 160, 50, "10 tries left!", hex(0xFF9F7A),
                                               hex(0xE2553A), hex(0x6E1E10)));
   out.writePicture(g + "logo.png", logo(fonts));
