@@ -74,12 +74,8 @@ int QVPlayerManager::Manage() {
 
   // Accepted or left just now; only a double click still registered can act
   // again in this tick.
-  ListBox->Manage();
-  if (ListBox->DoubleClicked != -1) {
-    ClickSound();
-    return OKClick();
-  }
-  if (Menu->Clicked("OK") != 0) return OKClick();
+  int accepted = 0;
+  if (AcceptFromList(accepted)) return accepted;
   if (KeyHit(platform::KEY_ESCAPE) != 0) {
     ClickSound();
     CancelClick();

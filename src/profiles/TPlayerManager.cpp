@@ -158,12 +158,8 @@ int TPlayerManager::Manage() {
     if (answer == 1 && AutoAcceptAfterCreate != 0) return OKClick();
   }
   if (TDialog::Manage() == 0) return 0;
-  ListBox->Manage();
-  if (ListBox->DoubleClicked != -1) {
-    ClickSound();
-    return OKClick();
-  }
-  if (Menu->Clicked("OK") != 0) return OKClick();
+  int accepted = 0;
+  if (AcceptFromList(accepted)) return accepted;
   if (KeyHit(platform::KEY_ESCAPE) != 0) {
     ClickSound();
     CancelClick();
@@ -176,6 +172,19 @@ int TPlayerManager::Manage() {
   if (Menu->Clicked("Create") != 0 && CreateProfile() == 0) return 0;
   if (Menu->Clicked("Delete") != 0 || KeyHit(platform::KEY_DELETE) != 0) DeleteProfileCheck();
   return 0;
+}
+
+bool TPlayerManager::AcceptFromList(int& answer) {
+  ListBox->Manage();
+  // The chooser leaves a double click registered.
+  if (ListBox->DoubleClicked != -1) {
+    ClickSound();
+    answer = OKClick();
+    return true;
+  }
+  if (Menu->Clicked("OK") == 0) return false;
+  answer = OKClick();
+  return true;
 }
 
 void TPlayerManager::ShowMessage(const std::string& message) {

@@ -92,6 +92,10 @@ class TPlayerManager : public TDialog {
   // The name typed into the prompt (first character upper-cased when
   // UpperFirstChar is set) made a player, and the list refilled.
   void CreateEnteredPlayer();
+  // The list box's tick, then a double click (with the click sound) or the
+  // OK button accepts: true with OKClick's answer in `answer` when either
+  // acted.
+  bool AcceptFromList(int& answer);
   // OKClick's and CancelClick's work on the profile they make current.
   int AcceptSelectedPlayer(TProfile* profile);
   int LeaveKeepingAListedPlayer(TProfile* profile);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "publisher/PublisherFixture.h"
+#include "profiles/TPlayerManager.h"
 #include "profiles/TSavedGame.h"
 
 class ProfilesTest : public PublisherTest {
@@ -29,6 +30,14 @@ class ProfilesTest : public PublisherTest {
   std::vector<std::string> profileFolder() const;
   // The settings file's value for the key, "" when missing.
   std::string setting(const std::string& key) const;
+
+  // One tick of a dialog with a press on a button of its menu, with a key
+  // going down, or with a press on a row of a chooser's list.
+  int clickButton(TDialog& dialog, const char* name);
+  int key(TDialog& dialog, int code);
+  int clickRow(TPlayerManager& chooser, int row);
+  // The pictures and the message box a chooser and its prompt show.
+  void chooserPictures();
 
   // Makes the named player current as the title screen does, hooks and all,
   // without loading it.

@@ -10,6 +10,9 @@
 
 #include "core/TGame.h"
 #include "gfx/TGameText.h"
+#include "gui/TBox.h"
+#include "gui/TListBox.h"
+#include "gui/TMenu.h"
 #include "platform/Files.h"
 #include "profiles/CategoriesEnabled.h"
 #include "profiles/PlayerFiles.h"
@@ -106,6 +109,42 @@ std::string ProfilesTest::setting(const std::string& key) const {
   for (const std::string& line : ccSplitStringIntoLines(testsupport::ReadText(path)))
     if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
   return "";
+}
+
+int ProfilesTest::clickButton(TDialog& dialog, const char* name) {
+  TButtonPtr button = dialog.Menu ? dialog.Menu->FindButton(name) : nullptr;
+  EXPECT_TRUE(button) << name;
+  if (!button) return 0;
+  newTick();
+  moveMouse(int(button->x) + 3, int(button->y) + 3);
+  press(1);
+  const int answer = dialog.Manage();
+  release(1);
+  return answer;
+}
+
+int ProfilesTest::key(TDialog& dialog, int code) {
+  newTick();
+  keyDown(code);
+  const int answer = dialog.Manage();
+  keyUp(code);
+  return answer;
+}
+
+int ProfilesTest::clickRow(TPlayerManager& chooser, int row) {
+  const TBox& box = *chooser.ListBox->Box;
+  newTick();
+  moveMouse(int(box.X) + 10, int(box.Y) + chooser.ListBox->LineHeight * row + 5);
+  press(1);
+  const int answer = chooser.Manage();
+  release(1);
+  return answer;
+}
+
+void ProfilesTest::chooserPictures() {
+  for (const char* b : {"OK", "Create", "Delete", "Cancel", "Yes", "No"}) writeButton(b, 60, 24);
+  writePicture("entername.png", 400, 200);
+  bankPicture("inputlong", 400, 120);
 }
 
 void ProfilesTest::makeCurrent(const std::string& name) {
