@@ -84,8 +84,8 @@ int THighScoreList::Save() {
 }
 
 int THighScoreList::CreateDefault() {
-  static const std::array<const char*, 10> names = {
-      "Alex", "Blair", "Casey", "Devon", "Emery", "Finley", "Gray", "Harper", "Indy", "Jules"};
+  static const std::array<const char*, 10> names = {"Alex",   "Blair", "Casey",  "Devon", "Emery",
+                                                    "Finley", "Gray",  "Harper", "Indy",  "Jules"};
   for (int i = 0; i < 10; ++i) Add(names[size_t(i)], 10000 - 1000 * i, 10 - i);
   return Save();
 }

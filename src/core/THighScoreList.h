@@ -8,11 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "core/THighScore.h"
-
 namespace platform {
 class Stream;
 }
+
+class THighScore {
+ public:
+  std::string name;
+  int score = 0;
+  int level = 0;
+
+  virtual ~THighScore() = default;
+};
+
+using THighScorePtr = std::shared_ptr<THighScore>;
 
 class THighScoreList {
  public:

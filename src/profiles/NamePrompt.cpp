@@ -46,9 +46,8 @@ class TPlayerNameInput : public TTextInput {
 }  // namespace
 
 int IsValidPlayerName(const std::string& name) {
-  return TProfile::IsSafeName(name) != 0 && platform::utf8Length(name) <= size_t(kNameLength)
-             ? 1
-             : 0;
+  return TProfile::IsSafeName(name) != 0 && platform::utf8Length(name) <= size_t(kNameLength) ? 1
+                                                                                              : 0;
 }
 
 std::shared_ptr<TDialogTextInput> EnterNamePrompt(int cancel) {
@@ -68,8 +67,8 @@ std::shared_ptr<TDialogTextInput> EnterNamePrompt(int cancel) {
   dialog->Shadow = TShadow::Create(3, 3, 0.4f);
   dialog->SetupCaption(FontCalibri20, TColor::Create(255, 255, 255, 1.0f),
                        TShadow::Create(1, 1, 0.6f), nullptr);
-  dialog->SetupText(FontCalibri20, TColor::Create(255, 255, 255, 1.0f),
-                    TShadow::Create(1, 1, 0.6f), 0, nullptr);
+  dialog->SetupText(FontCalibri20, TColor::Create(255, 255, 255, 1.0f), TShadow::Create(1, 1, 0.6f),
+                    0, nullptr);
   dialog->BoxBorderH = 90;
   dialog->ErrorCheckFunc = CheckPlayerName;
   dialog->ErrorDialogFunc = qcErrorDialog;

@@ -83,7 +83,7 @@ int SaveProfile() {
     return 1;
 
   TPlayerDat dat;
-  if (running != 0 && data.savenew == 0) {
+  if (running != 0 && data.savenew == 0 && RunningGame.Capture) {
     dat.gameForm = 1;
     dat.game = RunningGame.Capture();
   }

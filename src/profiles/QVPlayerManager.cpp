@@ -15,8 +15,8 @@
 #include "util/ccSections.h"
 
 std::shared_ptr<QVPlayerManager> QVPlayerManager::Create(const std::string& caption,
-                                                         platform::ImagePtr background,
-                                                         int width, int px, int py, int limit,
+                                                         platform::ImagePtr background, int width,
+                                                         int px, int py, int limit,
                                                          const std::string& /*unused*/) {
   auto manager = std::make_shared<QVPlayerManager>();
   manager->Setup(caption, std::move(background), width, limit, "");

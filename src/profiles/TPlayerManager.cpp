@@ -21,8 +21,8 @@
 #include "util/ccSections.h"
 
 std::shared_ptr<TPlayerManager> TPlayerManager::Create(const std::string& caption,
-                                                       platform::ImagePtr background,
-                                                       int width, int px, int py, int limit,
+                                                       platform::ImagePtr background, int width,
+                                                       int px, int py, int limit,
                                                        const std::string& buttonStem) {
   auto manager = std::make_shared<TPlayerManager>();
   manager->Setup(caption, std::move(background), width, limit, buttonStem);
@@ -33,8 +33,8 @@ std::shared_ptr<TPlayerManager> TPlayerManager::Create(const std::string& captio
   return manager;
 }
 
-void TPlayerManager::Setup(const std::string& caption, platform::ImagePtr background,
-                           int width, int limit, const std::string& buttonStem) {
+void TPlayerManager::Setup(const std::string& caption, platform::ImagePtr background, int width,
+                           int limit, const std::string& buttonStem) {
   Init(caption, std::move(background), width, 0, 0, 0);
   ListBox = TListBox::Create(10, 5, 0, 1, 500);
   MenuCreate(ButtonGap, buttonStem);
@@ -288,8 +288,8 @@ int TPlayerManager::Draw() {
     if ((DimWhenShowingDialogs != 0 || DimWhenShowingEnterNamePrompt != 0) && EnterName &&
         EnterName->Active != 0)
       ccDimScreen(0.5f);
-    if (DimWhenShowingDialogs != 0 && ((DialogOK && DialogOK->Active != 0) ||
-                                       (DialogYesNo && DialogYesNo->Active != 0)))
+    if (DimWhenShowingDialogs != 0 &&
+        ((DialogOK && DialogOK->Active != 0) || (DialogYesNo && DialogYesNo->Active != 0)))
       ccDimScreen(0.5f);
   }
   if (EnterName) EnterName->Draw();

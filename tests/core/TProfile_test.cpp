@@ -172,7 +172,7 @@ TEST_F(TProfileTest, ANameThatIsNoFileNameIsNeverWritten) {
   const struct {
     const char* name;
     int safe;
-  } cases[] = {{"Anna", 1}, {"Zo\xC3\xAB", 1}, {"", 0},      {".", 0},       {"..", 0},
+  } cases[] = {{"Anna", 1}, {"Zo\xC3\xAB", 1}, {"", 0},    {".", 0},      {"..", 0},
                {"a/b", 0},  {"a\\b", 0},       {"c:d", 0}, {"tab\tx", 0}, {"\x7F", 0}};
   for (const auto& c : cases) EXPECT_EQ(TProfile::IsSafeName(c.name), c.safe) << c.name;
   EXPECT_EQ(TProfile::IsSafeName(std::string("a\0b", 3)), 0);

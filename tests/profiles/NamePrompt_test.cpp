@@ -50,9 +50,9 @@ TEST(PlayerNameTest, OneCheckForEveryNameThatBecomesAFileName) {
   } cases[] = {
       {"Anna", 1},
       {"Mary Ann", 1},
-      {"Zo\xC3\xAB", 1},          // four characters, five bytes
-      {"Abcdefghij", 1},          // ten characters
-      {"Abcdefghijk", 0},         // eleven
+      {"Zo\xC3\xAB", 1},   // four characters, five bytes
+      {"Abcdefghij", 1},   // ten characters
+      {"Abcdefghijk", 0},  // eleven
       {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 1},
       {"", 0},
       {".", 0},

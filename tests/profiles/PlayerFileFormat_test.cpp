@@ -79,8 +79,8 @@ TEST(PlayerFileFormatTest, AGameInProgressComesBackRowForRow) {
   dat.game = SmallBoardGame();
   const std::vector<uint8_t> bytes = WritePlayerDat(dat);
   // 16 cells of four int32 for the small board, then this game's texts.
-  EXPECT_EQ(bytes.size(), 12u + 16 * 16 + 18 + 9 + 26 * 4 + 30 + 8 + 50 * 4 + 4 + 8 + 12 +
-                              4 * 4 + 8 + 3 * 4 + 4);
+  EXPECT_EQ(bytes.size(),
+            12u + 16 * 16 + 18 + 9 + 26 * 4 + 30 + 8 + 50 * 4 + 4 + 8 + 12 + 4 * 4 + 8 + 3 * 4 + 4);
   EXPECT_EQ(IntAt(bytes, 4), 1);
   EXPECT_EQ(IntAt(bytes, 8), 3);
 
@@ -214,8 +214,10 @@ TEST(PlayerFileFormatTest, TheEndMarkerMustBeThereButIsNotChecked) {
 
 TEST(PlayerFileFormatTest, TextIsOneBytePerCharacter) {
   TPlayerDat dat;
-  dat.bestWord = "caf\xC3\xA9";          // U+00E9: the byte E9
-  dat.longestWord = "x\xC4\x8A" "y";  // U+010A: no byte for it
+  dat.bestWord = "caf\xC3\xA9";  // U+00E9: the byte E9
+  dat.longestWord =
+      "x\xC4\x8A"
+      "y";  // U+010A: no byte for it
   const std::vector<uint8_t> bytes = WritePlayerDat(dat);
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("caf\xE9\r\n"), std::string::npos);

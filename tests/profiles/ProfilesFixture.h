@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "publisher/PublisherFixture.h"
 #include "profiles/TPlayerManager.h"
 #include "profiles/TSavedGame.h"
+#include "publisher/PublisherFixture.h"
 
 class ProfilesTest : public PublisherTest {
  protected:

@@ -1,25 +1,23 @@
 // The publisher fixture is shared with the publisher tests.
-#include "publisher/PublisherFixture_support.cpp"
-
-#include "ProfilesFixture.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "ProfilesFixture.h"
 #include "core/TGame.h"
 #include "gfx/TGameText.h"
 #include "gui/TBox.h"
 #include "gui/TListBox.h"
 #include "gui/TMenu.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 #include "profiles/CategoriesEnabled.h"
 #include "profiles/PlayerFiles.h"
 #include "profiles/QVProfile.h"
 #include "profiles/RunningGame.h"
 #include "profiles/TWordHighScoreList.h"
-#include "platform/Text.h"
+#include "publisher/PublisherFixture_support.cpp"
 #include "util/TIniFile.h"
 #include "util/ccStrings.h"
 

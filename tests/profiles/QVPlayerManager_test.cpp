@@ -50,8 +50,8 @@ class QVPlayerManagerTest : public ProfilesTest {
     chooser->MessageCannotDelete = Text("Player One Player");
     chooser->MessageConfirmDelete = Text("Player Delete Player");
     chooser->SetupCaption(FontCalibri25, TColor::Create(255, 255, 255, 1), nullptr, nullptr);
-    chooser->ListBox->SetupFont(FontCalibri20, TColor::Create(255, 255, 255, 1), nullptr,
-                                nullptr, nullptr);
+    chooser->ListBox->SetupFont(FontCalibri20, TColor::Create(255, 255, 255, 1), nullptr, nullptr,
+                                nullptr);
     chooser->Start();
     return chooser;
   }

@@ -5,7 +5,9 @@
 #include "ProfilesFixture.h"
 #include "core/TGame.h"
 #include "core/TProfile.h"
+#include "gfx/TGameImage.h"
 #include "gui/TBox.h"
+#include "gui/TButton.h"
 #include "gui/TDialogOK.h"
 #include "gui/TDialogTextInput.h"
 #include "gui/TDialogYesNo.h"
@@ -122,6 +124,52 @@ TEST_F(TPlayerManagerTest, TheLimitRefusesANewPlayer) {
   EXPECT_EQ(chooser->CreateProfile(), 0);
   EXPECT_TRUE(chooser->DialogOK);
   EXPECT_FALSE(chooser->EnterName);
+}
+
+}  // namespace
+
+namespace {
+
+bool Drew(const std::vector<platform::DrawCall>& calls, const platform::Image* image) {
+  for (const platform::DrawCall& c : calls)
+    if (c.kind == platform::DrawCall::Kind::Image && c.image == image) return true;
+  return false;
+}
+
+TEST_F(TPlayerManagerTest, TheChooserDrawsItsPartsAndItsSubDialogOnTop) {
+  players({"P1", "P2"});
+  auto background = platform::Image::create(500, 400);
+  auto chooser = TPlayerManager::Create("Players", background, 0, 0, 0, 10, "");
+  chooser->ErrorDialogFunc = qcErrorDialog;
+  chooser->Start();
+  chooser->ListBox->SetupFont(nullptr, nullptr, nullptr, bitmapFont(), nullptr);
+  auto frame = TGameImage::CreateFromImage(platform::Image::create(30, 30), "frame", 0);
+  chooser->FrontFrame = frame;
+  clearDraws();
+  EXPECT_EQ(chooser->Draw(), 1);
+  std::vector<platform::DrawCall> calls = draws();
+  EXPECT_TRUE(Drew(calls, background.get()));
+  EXPECT_TRUE(Drew(calls, frame->image.get()));
+  EXPECT_TRUE(Drew(calls, chooser->Menu->FindButton("OK")->image->image.get()));
+  EXPECT_EQ(chooser->MenuShow, 0) << "the row is drawn over the list, not by the base";
+
+  // The message box over it; with DrawDisabled only the message box.
+  chooser->Limit = 2;
+  chooser->CreateProfile();
+  ASSERT_TRUE(chooser->DialogOK);
+  chooser->DrawDisabled = 1;
+  clearDraws();
+  EXPECT_EQ(chooser->Draw(), 1);
+  calls = draws();
+  EXPECT_FALSE(Drew(calls, background.get()));
+  EXPECT_FALSE(calls.empty());
+
+  chooser->DrawDisabled = 0;
+  chooser->DialogOK.reset();
+  chooser->CancelClick();
+  clearDraws();
+  EXPECT_EQ(chooser->Draw(), 0) << "closed";
+  EXPECT_TRUE(draws().empty());
 }
 
 }  // namespace

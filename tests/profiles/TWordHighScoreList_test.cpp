@@ -39,7 +39,8 @@ TEST_F(WordHighScoreTest, WithoutAFileTheDefaultsAreLoadedAndWritten) {
   EXPECT_EQ(list->Entries.front()->name, Text("Highscore Name 1"));
   EXPECT_EQ(list->Entries.back()->name, Text("Highscore Name 10"));
   std::string expected;
-  for (int i = 0; i < 10; ++i) expected += Record(list->Entries[size_t(i)]->name, scores(*list)[size_t(i)]);
+  for (int i = 0; i < 10; ++i)
+    expected += Record(list->Entries[size_t(i)]->name, scores(*list)[size_t(i)]);
   EXPECT_EQ(readProfileFile("word.hsdat"), expected) << "names stored as they are (offset 0)";
   EXPECT_EQ(profileFolder(), std::vector<std::string>{"word.hsdat"});
   EXPECT_EQ(profileFileMode("word.hsdat") & 0111u, 0u);
@@ -54,10 +55,18 @@ TEST_F(WordHighScoreTest, WhereAScoreGoesAndWhetherItIsTaken) {
     int inserted;
     std::vector<int> after;
   } cases[] = {
-      {"the tenth score does not reach", 10, 10, 0, 0,
+      {"the tenth score does not reach",
+       10,
+       10,
+       0,
+       0,
        {200, 170, 150, 130, 110, 90, 70, 50, 30, 10}},
       {"one more replaces the tenth", 10, 11, 10, 1, {200, 170, 150, 130, 110, 90, 70, 50, 30, 11}},
-      {"equal to the first goes behind it", 10, 200, 2, 1,
+      {"equal to the first goes behind it",
+       10,
+       200,
+       2,
+       1,
        {200, 200, 170, 150, 130, 110, 90, 70, 50, 30}},
       {"a new best", 10, 999, 1, 1, {999, 200, 170, 150, 130, 110, 90, 70, 50, 30}},
       {"below three entries is appended", 3, 5, 4, 1, {200, 170, 150, 5}},
@@ -115,8 +124,8 @@ TEST_F(WordHighScoreTest, AFileThatEndsInsideAnEntryGivesTheDefaults) {
 
 TEST_F(WordHighScoreTest, NamesComeBackWhateverTheirCharacters) {
   auto list = table();
-  list->Add("Zo\xC3\xAB", 30);         // U+00EB: one byte
-  list->Add("\xC4\x80x", 20);          // U+0100: its low byte would be 0
+  list->Add("Zo\xC3\xAB", 30);  // U+00EB: one byte
+  list->Add("\xC4\x80x", 20);   // U+0100: its low byte would be 0
   list->Add("", 10);
   list->Save();
   auto again = table();
@@ -134,7 +143,8 @@ TEST_F(WordHighScoreTest, ZeroAndClearing) {
   list->Zero(3);
   EXPECT_EQ(list->Entries.size(), 3u);
   EXPECT_EQ(list->Entries[2]->name, "Empty");
-  EXPECT_EQ(readProfileFile("word.hsdat"), Record("Empty", 0) + Record("Empty", 0) + Record("Empty", 0));
+  EXPECT_EQ(readProfileFile("word.hsdat"),
+            Record("Empty", 0) + Record("Empty", 0) + Record("Empty", 0));
   list->CreateDefault();  // appends without emptying
   EXPECT_EQ(list->Entries.size(), 13u);
 }
