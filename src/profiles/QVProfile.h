@@ -11,21 +11,23 @@
 
 class QVProfile : public TProfile {
  public:
-  // The player's name and the base name of the player's files. (The
-  // framework profile takes this field over once it carries its own Name.)
-  std::string Name;
   // The hooks SaveProfile and LoadProfile; an unset hook is skipped.
   std::function<int()> SaveFunction;
   std::function<int()> LoadFunction;
   std::shared_ptr<TSaveData> savedata;
+  // 1 once the player's ".dat" was deleted in the chooser while the player
+  // was current: the player is not written again (not even at exit) until
+  // loaded anew.
+  int Deleted = 0;
 
-  // Named, with the framework profile's defaults and a fresh record without
-  // a played-phrase list; the hooks stay unset.
+  // Named (Name, the base name of the player's files), with the framework
+  // profile's defaults and a fresh record without a played-phrase list; the
+  // hooks stay unset.
   static std::shared_ptr<QVProfile> Create(const std::string& name);
-  // Runs the save hook, dropping its answer.
+  // Runs the save hook, dropping its answer: 0.
   int Save() override;
   // The load hook's answer; 0 while unset.
-  virtual int Load();
+  int Load() override;
 };
 
 // The current player; none until the title screen settles one.

@@ -14,6 +14,7 @@ class TDialogTextInput;
 class TDialogYesNo;
 class TGameImage;
 class TListBox;
+class TProfile;
 
 class TPlayerManager : public TDialog {
  public:
@@ -77,4 +78,27 @@ class TPlayerManager : public TDialog {
   virtual int OKClick();
   virtual int CancelClick();
   virtual int ClickSound();
+
+ protected:
+  // Create's steps up to the list: the dialog base, the list box, the button
+  // row and the limit.
+  void Setup(const std::string& caption, platform::ImagePtr background, int width, int limit,
+             const std::string& buttonStem);
+  // The players listed now.
+  int PlayerCount() const;
+  // Kills a sub-dialog that has answered and refreshes the button row; the
+  // caller empties its field.
+  void EndSubDialog(TDialog& dialog);
+  // The name typed into the prompt (first character upper-cased when
+  // UpperFirstChar is set) made a player, and the list refilled.
+  void CreateEnteredPlayer();
+  // The list box's tick, then a double click (with the click sound) or the
+  // OK button accepts: true with OKClick's answer in `answer` when either
+  // acted.
+  bool AcceptFromList(int& answer);
+  // OKClick's and CancelClick's work on the profile they make current.
+  int AcceptSelectedPlayer(TProfile* profile);
+  int LeaveKeepingAListedPlayer(TProfile* profile);
+  // The error box, or the built-in blocking box without ErrorDialogFunc.
+  void ShowMessage(const std::string& message);
 };

@@ -3,7 +3,9 @@
 // the score as a little-endian int32.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,10 @@ class TWordHighScoreList {
   // Puts the entry before the first lower score and keeps numPositions
   // entries; 0 when the table is full and the score does not reach it.
   virtual int Insert(const std::string& name, int score);
-  // The file's entries, or the ten defaults when there is no file.
+  // The file's entries; the ten defaults (also written) when there is no
+  // file or it ends inside an entry.
   virtual int Load();
+  // Writes the whole table, whole or not at all; a failure is fatal.
   virtual int Save();
   // Appends the ten defaults and saves.
   virtual int CreateDefault();
@@ -39,3 +43,8 @@ class TWordHighScoreList {
 };
 
 extern std::shared_ptr<TWordHighScoreList> HighscoreList;
+
+// The table's file as bytes, and back: 0 (entries untouched) when the bytes
+// end inside an entry, else 1 with every entry appended, however many.
+std::vector<uint8_t> WriteWordHighScores(const std::vector<TWordHighScorePtr>& entries);
+int ReadWordHighScores(std::span<const uint8_t> bytes, std::vector<TWordHighScorePtr>& entries);
