@@ -23,11 +23,15 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
+#include "game/screens/TTitleScreen.h"
+#include "gui/TDialogTextInput.h"
 #include "platform/Events.h"
+#include "platform/Keys.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "profiles/QVProfile.h"
 #include "program/ProgramEntry.h"
 #include "startup/GameInits.h"
 #include "util/ccErrors.h"
@@ -173,6 +177,18 @@ class InProcessGame : public ::testing::Test {
       Game->ScreenDraw();
     }
     return done();
+  }
+  // A first run: the title asks for the first player's name; typed and
+  // accepted with Enter, it makes the player.
+  void NameFirstPlayer(const std::string& name) {
+    ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->Active; }));
+    for (char c : name) platform::postEvent({platform::EventId::KeyChar, int(uint8_t(c))});
+    ASSERT_TRUE(RunFor(100));
+    Press({platform::KEY_ENTER});
+    ASSERT_TRUE(RunFor(100));
+    Release({platform::KEY_ENTER});
+    ASSERT_TRUE(RunUntil([] { return !TitleScreen->EnterName && currentProfile; }));
+    ASSERT_EQ(currentProfile->Name, name);
   }
   static void Key(platform::EventId id, int code) { platform::postEvent({id, code}); }
   static void Press(std::initializer_list<int> codes) {

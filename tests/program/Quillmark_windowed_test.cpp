@@ -34,6 +34,7 @@ TEST_F(InProcessGame, StartsPausesChangesScreensTogglesFullScreenAndEnds) {
   EXPECT_EQ(Game->GameFade->Active, 1);
   EXPECT_TRUE(RunUntil([] { return Game->GameFade->Active == 0; }));
   ASSERT_TRUE(RunFor(300));  // the window settles
+  ASSERT_NO_FATAL_FAILURE(NameFirstPlayer("Anna"));
 
   // Home: the picture dims and shows "paused".
   Press({platform::KEY_HOME});
@@ -105,6 +106,7 @@ TEST_F(InProcessGame, AStartAfterAKilledRunThatChangedASettingRestoresTheIni) {
   // The window settles (focus) and the title fades in.
   ASSERT_TRUE(RunUntil([] { return Game->GameFade->Active == 0; }));
   ASSERT_TRUE(RunFor(300));
+  ASSERT_NO_FATAL_FAILURE(NameFirstPlayer("Ann"));
   Press({platform::KEY_LALT, platform::KEY_ENTER});
   ASSERT_TRUE(RunUntil([] { return Game->FullScreen == 0; }));
   ASSERT_TRUE(install.Has("inichanged.dat"));

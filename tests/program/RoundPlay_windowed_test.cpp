@@ -23,13 +23,11 @@
 #include "game/screens/TState.h"
 #include "game/screens/TTitleScreen.h"
 #include "gui/TButton.h"
-#include "gui/TDialogTextInput.h"
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
 #include "platform/Graphics.h"
 #include "platform/Keys.h"
 #include "platform/Pixmap.h"
-#include "profiles/PlayerFiles.h"
 #include "profiles/QVProfile.h"
 #include "profiles/TSaveData.h"
 
@@ -78,22 +76,6 @@ class RoundPlay : public InProcessGame {
     return button && ClickAt(int(button->x) + button->w / 2, int(button->y) + button->h / 2);
   }
   static bool Settled() { return Game->GameFade->Active == 0; }
-
-  // The player: the name prompt's when it asks; else (no prompt to ask) the
-  // player it would make.
-  void SettlePlayer() {
-    if (TitleScreen->EnterName && TitleScreen->EnterName->Active != 0) {
-      for (char c : std::string("Anna")) platform::postEvent({platform::EventId::KeyChar, c});
-      Press({platform::KEY_ENTER});
-      ASSERT_TRUE(RunFor(100));
-      Release({platform::KEY_ENTER});
-    } else if (!currentProfile) {
-      currentProfile = QVProfile::Create("Anna");
-      currentProfile->SaveFunction = SaveProfile;
-      currentProfile->LoadFunction = LoadProfile;
-    }
-    ASSERT_TRUE(RunUntil([] { return currentProfile != nullptr; }));
-  }
 
   // The board dealt and open for input.
   static bool BoardReady() {
@@ -177,7 +159,7 @@ TEST_F(RoundPlay, AWordPlayedOnTheBoardUncoversItsFirstLetterInThePhrase) {
   Start();
   ASSERT_TRUE(RunUntil(Settled));
   ASSERT_TRUE(RunFor(300));  // the window settles
-  ASSERT_NO_FATAL_FAILURE(SettlePlayer());
+  ASSERT_NO_FATAL_FAILURE(NameFirstPlayer("Anna"));
 
   // The title's "play", then a short game: five rounds, the first on the
   // large board.

@@ -1,6 +1,7 @@
 // The fixture of the game-screen tests: the program started headless on the
 // built data set (fades off, so a screen change happens in the tick that asks
-// for it), standing on the title screen, with ticks, clicks and keys fed in
+// for it) in a fresh folder, the first player's name typed into the title's
+// prompt, standing on the title screen, with ticks, clicks and keys fed in
 // through the platform's event queue as the player would give them.
 #pragma once
 
@@ -18,10 +19,16 @@ class ScreensTest : public startuptest::StartupFixture {
   void SetUp() override;
   void TearDown() override;
 
+  // The first player, named at start-up.
+  static constexpr const char* kPlayer = "Tom";
+
   // Logic ticks of a whole tick each, as the main loop runs them.
   void Tick(int count = 1);
   // The pointer moved there, the left button pressed for one tick and released.
   void Click(int x, int y);
+  // Types the name into the open name prompt, a character a tick, and accepts
+  // it with Enter.
+  void TypeName(const std::string& name);
   // A click on the middle of the named button of the menu.
   void Click(const TMenuPtr& menu, const std::string& name);
   // The pointer moved there (taking effect on the next tick).
@@ -37,9 +44,6 @@ class ScreensTest : public startuptest::StartupFixture {
   void ClearDraws() { Recorder()->clearCalls(); }
   // The main bank's picture of that name.
   static platform::ImagePtr Picture(const std::string& name);
-  // The profiles package in place of its stand-in: the name check and the
-  // player chooser work.
-  static bool ProfilesLanded();
 };
 
 }  // namespace screenstest

@@ -7,13 +7,14 @@
 #include "game/screens/TGameGUI.h"
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TState.h"
+#include "game/screens/TTitleScreen.h"
+#include "gui/TDialogTextInput.h"
 #include "gfx/TImageBank.h"
 #include "gui/TButton.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
 #include "profiles/CategoriesEnabled.h"
-#include "profiles/NamePrompt.h"
 #include "profiles/PlayerFiles.h"
-#include "profiles/QVPlayerManager.h"
 #include "profiles/QVProfile.h"
 #include "profiles/TWordHighScoreList.h"
 #include "publisher/qcTime.h"
@@ -32,6 +33,11 @@ void ScreensTest::SetUp() {
   GameInits();
   Game->FixedRateLogic->SetDelta(1.0f);
   ASSERT_EQ(Game->Fade, 0);
+  // A fresh folder holds no player: the title asks for the first one.
+  ASSERT_TRUE(TitleScreen->EnterName);
+  TypeName(kPlayer);
+  ASSERT_EQ(TitleScreen->EnterName, nullptr);
+  ASSERT_TRUE(currentProfile);
   ClearDraws();
 }
 
@@ -63,6 +69,18 @@ void ScreensTest::Tick(int count) {
     Game->FixedRateLogic->SetDelta(1.0f);
     Game->LogicWrapper();
   }
+}
+
+void ScreensTest::TypeName(const std::string& name) {
+  for (const char c : name) {
+    Post(platform::EventId::KeyChar, int(uint8_t(c)));
+    Tick();
+  }
+  PressKey(platform::KEY_ENTER);
+  Post(platform::EventId::KeyChar, 13);
+  Tick();
+  ReleaseKey(platform::KEY_ENTER);
+  Tick();
 }
 
 void ScreensTest::MoveMouse(int x, int y) { Post(platform::EventId::MouseMove, 0, x, y); }
@@ -109,11 +127,6 @@ std::string ScreensTest::TextsDrawn() const {
 
 platform::ImagePtr ScreensTest::Picture(const std::string& name) {
   return images->FindTImage(name);
-}
-
-bool ScreensTest::ProfilesLanded() {
-  return IsValidPlayerName("Anna") == 1 &&
-         QVPlayerManager::Create("", nullptr, 0, 0, 0, 7, "")->Caption != nullptr;
 }
 
 }  // namespace screenstest

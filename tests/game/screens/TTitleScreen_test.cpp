@@ -117,13 +117,20 @@ TEST_F(TitleTest, TheSharedTitlePictureKeepsItsHandleAndIsDrawnCentred) {
 TEST_F(TitleTest, TheVersionAndTheWelcomeLineForThePlayer) {
   ClearDraws();
   TitleScreen->Draw();
+  EXPECT_NE(TextsDrawn().find("Good to see you, Tom!|"), std::string::npos) << TextsDrawn();
   EXPECT_NE(TextsDrawn().find("Version 1.27|"), std::string::npos) << TextsDrawn();
-  EXPECT_EQ(TextsDrawn().find("Good to see you"), std::string::npos);
 
   MakePlayer("Anna");
   ClearDraws();
   TitleScreen->Draw();
   EXPECT_NE(TextsDrawn().find("Good to see you, Anna!|"), std::string::npos) << TextsDrawn();
+  EXPECT_NE(TextsDrawn().find("Version 1.27|"), std::string::npos);
+
+  // Without a current player only the version is drawn.
+  currentProfile = nullptr;
+  ClearDraws();
+  TitleScreen->Draw();
+  EXPECT_EQ(TextsDrawn().find("Good to see you"), std::string::npos) << TextsDrawn();
   EXPECT_NE(TextsDrawn().find("Version 1.27|"), std::string::npos);
 }
 
@@ -134,7 +141,7 @@ TEST_F(TitleTest, PlayWithoutASavedGameGoesToThePlayModeScreen) {
 }
 
 TEST_F(TitleTest, TheContinueQuestionComesOverTheMenuAndEscapeClosesItAlone) {
-  OpenContinueQuestion(10);
+  ASSERT_NO_FATAL_FAILURE(OpenContinueQuestion(10));
   EXPECT_EQ(TitleScreen->ShowContinueInput, 0);
   EXPECT_EQ(Game->IgnoreEscapeKey, 1);
   // The menu stays drawn behind it, the question text over it.
@@ -169,7 +176,7 @@ TEST_F(TitleTest, TheContinueAnswers) {
     Tick();
     NumRounds = 0;
     ::StartNewGame = 1;
-    OpenContinueQuestion(5);
+    ASSERT_NO_FATAL_FAILURE(OpenContinueQuestion(5));
     if (c.key != 0) {
       Key(c.key);
     } else {
@@ -189,7 +196,7 @@ TEST_F(TitleTest, TheContinueAnswers) {
 }
 
 TEST_F(TitleTest, TheCKeyHeldContinuesTheSavedGame) {
-  OpenContinueQuestion(10);
+  ASSERT_NO_FATAL_FAILURE(OpenContinueQuestion(10));
   PressKey(platform::KEY_C);
   Tick();
   EXPECT_EQ(::StartNewGame, 0);
@@ -252,6 +259,34 @@ class TitleStartUpTest : public ScreensTest {
   }
 };
 
+TEST_F(TitleStartUpTest, AFirstRunAsksForANameBeforeTheMenuWorks) {
+  Start();
+  ASSERT_TRUE(TitleScreen->EnterName);
+  EXPECT_EQ(currentProfile, nullptr);
+  ClearDraws();
+  TitleScreen->Draw();
+  EXPECT_NE(TextsDrawn().find("What's your name?"), std::string::npos) << TextsDrawn();
+  EXPECT_EQ(TextsDrawn().find("Good to see you"), std::string::npos);
+  EXPECT_EQ(DrawsOf(Picture("play")), 0);
+  // The prompt has no Cancel: Escape and the menu's keys do nothing.
+  Key(platform::KEY_ESCAPE);
+  Tick();
+  Key(platform::KEY_E);
+  EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
+  EXPECT_TRUE(TitleScreen->EnterName);
+  TypeName("tom");
+  EXPECT_EQ(TitleScreen->EnterName, nullptr);
+  ASSERT_TRUE(currentProfile);
+  EXPECT_EQ(currentProfile->Name, "Tom");
+  EXPECT_EQ(Game->ProfileName, "Tom");
+  EXPECT_EQ(platform::fileType(WritableDir() + "profiles/Tom.dat"), platform::FileType::File);
+  ClearDraws();
+  TitleScreen->Draw();
+  EXPECT_NE(TextsDrawn().find("Good to see you, Tom!|"), std::string::npos) << TextsDrawn();
+  Key(platform::KEY_E);
+  EXPECT_EQ(Game->CurrentTScreen, HelpScreen);
+}
+
 TEST_F(TitleStartUpTest, FilesThatAreNoPlayersLeaveTheFolderWithoutPlayers) {
   WritePlayerFile(".dat");
   WritePlayerFile("Anna.DAT");
@@ -276,7 +311,6 @@ TEST_F(TitleStartUpTest, AProfileFolderThatCannotBeReadIsFatal) {
 }
 
 TEST_F(TitleStartUpTest, AStoredNameThatCannotNameAFileOpensTheChooser) {
-  if (!ProfilesLanded()) GTEST_SKIP() << "needs the profiles package";
   Start();
   WritePlayerFile("Anna.dat");
   for (const std::string& name : std::vector<std::string>{"../Anna", "a/b", "c:d", "..",
@@ -295,7 +329,6 @@ TEST_F(TitleStartUpTest, AStoredNameThatCannotNameAFileOpensTheChooser) {
 }
 
 TEST_F(TitleStartUpTest, AStoredPlayerIsLoadedWithoutTheChooser) {
-  if (!ProfilesLanded()) GTEST_SKIP() << "needs the profiles package";
   Start();
   WritePlayerFile("Anna.dat");
   currentProfile = nullptr;
@@ -307,7 +340,6 @@ TEST_F(TitleStartUpTest, AStoredPlayerIsLoadedWithoutTheChooser) {
 }
 
 TEST_F(TitleStartUpTest, EscapeAtTheStartUpChooserEndsTheProgram) {
-  if (!ProfilesLanded()) GTEST_SKIP() << "needs the profiles package";
   WritePlayerFile("Anna.dat");
   Start();
   ASSERT_TRUE(TitleScreen->PlayerManager);
