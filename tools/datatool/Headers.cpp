@@ -164,9 +164,13 @@ void makeHeaders(Output& out, const Sources& src) {
     const char* name;
     const char* text;
     int size;
+    float shift = 0;  // of the text from the picture's middle, in pixels
   };
   const Title titles[] = {
-      {"gamesizeheader", "Board size", 26}, {"roundsheader", "Rounds", 26},
+      // The free-mode screen centres its group titles at x 198 and 573, over
+      // backdrops centred at 196 and 607: the rounds title's text sits right
+      // of its picture's middle so that it stands over its backdrop's.
+      {"gamesizeheader", "Board size", 26, -2}, {"roundsheader", "Rounds", 26, 34},
       {"paused", "Paused", 58},             {"freemodeheader", "Free Mode", 46},
       {"playoptionsheader", "Choose your game", 46}, {"optionsheader", "Options", 46},
       {"highscoresheader", "High Scores", 46}, {"gameovertext", "Game Over", 58},
@@ -175,7 +179,7 @@ void makeHeaders(Output& out, const Sources& src) {
   for (const Title& t : titles) {
     std::string path = g + t.name + ".png";
     Canvas c(out.width(path), out.height(path));
-    title(c, fonts, t.text, t.size, c.width() / 2.0f, c.height() / 2.0f - 1);
+    title(c, fonts, t.text, t.size, c.width() / 2.0f + t.shift, c.height() / 2.0f - 1);
     out.writePicture(path, c.pixmap());
   }
   for (const char* name : {"music", "sound"}) {

@@ -148,8 +148,9 @@ platform::Pixmap helpScreen(const Fonts& fonts, const Output& out) {
            "have used light up in the row above the board."}});
   float bottom = column(&c, fonts, 378, 76, 310,
          {{"Twenty tries",
-           "A word, a Shuffle, a Hint and a wrong guess each cost a try. The last try is kept "
-           "for a guess of the whole phrase."},
+           "A word, a Shuffle and a wrong guess each cost a try; a Hint costs two, plus one "
+           "for every time its letter is in the phrase. The last try is kept for a guess of "
+           "the whole phrase."},
           {"Guess the phrase",
            "Press Guess and type the phrase whenever you like. Every try left when you solve "
            "it earns 350 bonus points."},
@@ -210,8 +211,9 @@ void makeTutorials(Output& out, const Sources& src) {
   out.writePicture(g + "tutorial41.png",
                    tutorialPage(fonts, {150, 100, 500, 206, "Twenty tries",
                                         {{"", "Every round gives you 20 tries. A word costs "
-                                              "one, and so do Shuffle (new letters on the "
-                                              "board) and Hint (a letter of the phrase)."}},
+                                              "one, and so does Shuffle (new letters on the "
+                                              "board). Hint shows a letter of the phrase for "
+                                              "two, plus one for every time it is there."}},
                                         {{Point{610, 104}, Point{640, 52}, Point{716, 48}},
                                          {Point{640, 130}, Point{690, 110}, Point{716, 80}}}}));
   out.writePicture(g + "tutorial42.png",
@@ -222,9 +224,9 @@ void makeTutorials(Output& out, const Sources& src) {
   // Tutorial 5: the small board (x 296 .. 504); Close centred on x 645, top 350.
   out.writePicture(g + "tutorial51.png",
                    tutorialPage(fonts, {522, 208, 246, 192, "The small board",
-                                        {{"", "Here you may pick letters in any order. "
-                                              "Click the last letter again to take it "
-                                              "back."}},
+                                        {{"", "Pick letters in any order. Click the last "
+                                              "letter again to play the word, or to take "
+                                              "that letter back."}},
                                         {{Point{528, 300}, Point{512, 330}, Point{490, 340}}}}));
 }
 
