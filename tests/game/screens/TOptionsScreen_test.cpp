@@ -10,6 +10,7 @@
 #include "gui/TSlider.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
+#include "platform/System.h"
 #include "startup/ConfigFile.h"
 #include "util/ccIni.h"
 
@@ -106,10 +107,14 @@ TEST_F(OptionsTest, TheSlidersSetTheVolumesAndBringBackSwitchedOffMusic) {
 
   const TSliderPtr sound = OptionsScreen->SoundSlider;
   Game->SoundOff();
+  // The last preview click long enough ago, however soon after the start
+  // of the clock this runs.
+  const int before = int(platform::millisecs()) - 250;
+  OptionsScreen->LastClickTime = before;
   HoldOn(sound, int(sound->x) + sound->w / 2);
   EXPECT_EQ(Game->SoundVolume, 50);
   EXPECT_EQ(Game->Sound, 1);
-  EXPECT_NE(OptionsScreen->LastClickTime, 0);  // the preview click
+  EXPECT_GT(OptionsScreen->LastClickTime, before);  // the preview click
 }
 
 TEST_F(OptionsTest, TheFullScreenBoxShowsTheModeInForce) {
