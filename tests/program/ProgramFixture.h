@@ -1,7 +1,7 @@
 // The real program under test: an install tree with the program and a copy
 // of the built data set, the program run as its own process, and the program
 // run inside the test process on the real window (under Xvfb), with frames of
-// its main loop until a condition holds.
+// its main loop until a condition holds, played through its own input.
 #pragma once
 
 #include <fcntl.h>
@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,12 +25,24 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
+#include "game/boards/TLetterBox.h"
+#include "game/boxes/TEffectBox.h"
+#include "game/round/GameHelpers.h"
+#include "game/round/TGamePlay.h"
+#include "game/round/TPhraseBox.h"
+#include "game/round/TWordList.h"
+#include "game/screens/TState.h"
 #include "game/screens/TTitleScreen.h"
+#include "gui/TButton.h"
 #include "gui/TDialogTextInput.h"
+#include "gui/TMenu.h"
+#include "platform/Draw.h"
 #include "platform/Events.h"
-#include "platform/Keys.h"
 #include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Keys.h"
 #include "platform/Paths.h"
+#include "platform/Pixmap.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "profiles/QVProfile.h"
@@ -199,6 +213,153 @@ class InProcessGame : public ::testing::Test {
   }
 
   Install install;
+};
+
+// Cells of a board, column first.
+using Cells = std::vector<std::pair<int, int>>;
+
+struct Pick {
+  std::string word;
+  Cells cells;
+};
+
+// A game played through the program's own input: the pointer moved and
+// clicked as the player does, the board read and a word found on it.
+class PlayedGame : public InProcessGame {
+ protected:
+  void SetUp() override {
+    InProcessGame::SetUp();
+    if (IsSkipped()) return;
+    // No tutorial pages: the round is played as by a player who has seen them.
+    platform::createDir(install.Writable(), true);
+    WriteText(install.Writable() + "config.ini",
+              "TUTORIAL0=0\r\nTUTORIAL1=0\r\nTUTORIAL2=0\r\nTUTORIAL3=0\r\nTUTORIAL4=0\r\n"
+              "TUTORIAL5=0\r\n");
+  }
+
+  // The system pointer moved to a point of the picture, as the player moves it.
+  bool PointAt(int x, int y) {
+    platform::movePointer(x, y);
+    platform::postEvent({platform::EventId::MouseMove, 0, x, y});
+    return RunFor(60);
+  }
+  bool PressAt(int x, int y) {
+    if (!PointAt(x, y)) return false;
+    platform::postEvent({platform::EventId::MouseDown, 1, x, y});
+    return RunFor(80);
+  }
+  bool ReleaseAt(int x, int y) {
+    platform::postEvent({platform::EventId::MouseUp, 1, x, y});
+    return RunFor(80);
+  }
+  bool ClickAt(int x, int y) { return PressAt(x, y) && ReleaseAt(x, y); }
+  bool ClickButton(const TMenuPtr& menu, const std::string& name) {
+    TButtonPtr button = menu ? menu->FindButton(name) : nullptr;
+    return button && ClickAt(int(button->x) + button->w / 2, int(button->y) + button->h / 2);
+  }
+  static bool Settled() { return Game->GameFade->Active == 0; }
+
+  // The board dealt and open for input.
+  static bool BoardReady() {
+    return gameplay && gameplay->letterbox &&
+           gameplay->letterbox->state == TLetterBox::stateReady &&
+           gameplay->state == TGamePlay::stateNormal && states->disableButtons == 0;
+  }
+
+  // The centre of a board cell on the screen.
+  static std::pair<int, int> CellAt(int column, int row) {
+    const TLetterBox& board = *gameplay->letterbox;
+    return {board.posx + 52 * column, board.posy + 52 * row};
+  }
+
+  // The pick dragged across with the button held, released on its last tile.
+  bool DragAcross(const Pick& pick) {
+    auto [x0, y0] = CellAt(pick.cells.front().first, pick.cells.front().second);
+    if (!PressAt(x0, y0)) return false;
+    for (size_t k = 1; k < pick.cells.size(); ++k) {
+      auto [x, y] = CellAt(pick.cells[k].first, pick.cells[k].second);
+      if (!PointAt(x, y) || !RunFor(60)) return false;
+    }
+    auto [xl, yl] = CellAt(pick.cells.back().first, pick.cells.back().second);
+    return ReleaseAt(xl, yl);
+  }
+  // Shuffled (a try each), as a player would, until the board holds a word
+  // found by FindWord, at most five times.
+  std::optional<Pick> FindWordShuffling() {
+    std::optional<Pick> pick = FindWord();
+    for (int shuffles = 0; !pick && shuffles < 5; ++shuffles) {
+      if (!ClickAt(int(gameplay->btnShuffle->x) + gameplay->btnShuffle->w / 2,
+                   int(gameplay->btnShuffle->y) + gameplay->btnShuffle->h / 2) ||
+          !RunUntil(BoardReady, 20000))
+        return std::nullopt;
+      pick = FindWord();
+    }
+    return pick;
+  }
+
+  // A dictionary word of touching tiles whose first letter is in the phrase,
+  // found as the player would find it: by reading the board.
+  static std::optional<Pick> FindWord() {
+    TLetterBox& board = *gameplay->letterbox;
+    const std::string& phrase = gameplay->phrasebox->phrase;
+    std::optional<Pick> found;
+    Pick pick;
+    std::vector<std::vector<bool>> taken(size_t(board.width),
+                                         std::vector<bool>(size_t(board.height)));
+    auto search = [&](auto&& self, int c, int r) -> void {
+      if (found || pick.cells.size() >= 5) return;
+      const std::string before = pick.word;
+      const std::string letter = wordlist->GetLetterFromNumber(board.letters(c, r)->letter);
+      pick.word += letter == "q" ? "qu" : letter;  // the q tile is "qu"
+      pick.cells.emplace_back(c, r);
+      taken[size_t(c)][size_t(r)] = true;
+      if (pick.cells.size() >= 3 && wordlist->IsValidWord(pick.word) == 1) found = pick;
+      for (int dc = -1; dc <= 1; ++dc)
+        for (int dr = -1; dr <= 1; ++dr)
+          if (board.letters.Contains(c + dc, r + dr) && !taken[size_t(c + dc)][size_t(r + dr)])
+            self(self, c + dc, r + dr);
+      taken[size_t(c)][size_t(r)] = false;
+      pick.cells.pop_back();
+      pick.word = before;
+    };
+    for (int c = 0; c < board.width && !found; ++c)
+      for (int r = 0; r < board.height && !found; ++r) {
+        const std::string first = wordlist->GetLetterFromNumber(board.letters(c, r)->letter);
+        if (phrase.find(first) != std::string::npos) search(search, c, r);
+      }
+    return found;
+  }
+
+  // The phrase tile of character i as drawn in the current frame.
+  static platform::Pixmap PhraseTile(int i) {
+    const TPhraseBox& box = *gameplay->phrasebox;
+    const int x = PhraseTileCentreX(box.posx, int(box.phrase.size()), i);
+    Game->CurrentTScreen->Draw();
+    return platform::grabPixmap(x - 6, box.posy + 40 - 6, 12, 12);
+  }
+  static int Differing(const platform::Pixmap& a, const platform::Pixmap& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const uint32_t p = a.read(x, y), q = b.read(x, y);
+        if (std::abs(platform::argbR(p) - platform::argbR(q)) +
+                std::abs(platform::argbG(p) - platform::argbG(q)) +
+                std::abs(platform::argbB(p) - platform::argbB(q)) >
+            60)
+          ++count;
+      }
+    return count;
+  }
+  // Every flight landed and every reveal burst gone (landed letter flights
+  // stay, their particles run out).
+  static bool FlightsOver() {
+    bool over = true;
+    if (gameplay->effectBox && gameplay->effectBox->effects)
+      gameplay->effectBox->effects->ForEach([&](TEffect& effect) {
+        if (effect.done == 0 || effect.effecttype == 2) over = false;
+      });
+    return over;
+  }
 };
 
 }  // namespace programtest
