@@ -4,6 +4,7 @@
 #include "core/TSoundBank.h"
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
+#include "publisher/TutorialParts.h"
 #include "util/Globals.h"
 #include "util/ccErrors.h"
 
@@ -19,13 +20,10 @@ int QVTutorial::Init(int show, int pageCount, const std::string& pagePrefix,
   currPage = 0;
   numPages = pageCount;
 
-  menu = TMenu::Create("", "", 0, 0, 0);
-  TButtonPtr prev = menu->AddQuick("tutprev", "tutprev");
-  TButtonPtr close = menu->AddQuick("tutclose", "tutclose");
-  TButtonPtr next = menu->AddQuick("tutnext", "tutnext");
-  next->OKButton = 1;
-  menu->MakeRow(15);
-  menu->SetY(float(posy + 160));
+  menu = MakeTutorialButtons(posy);
+  TButtonPtr prev = menu->FindButton("tutprev");
+  TButtonPtr close = menu->FindButton("tutclose");
+  TButtonPtr next = menu->FindButton("tutnext");
   // The row keeps MakeRow's gaps, centred on posx: back on the left, forward
   // on the right, close in the middle, so that no two buttons overlap.
   close->x = float(posx - close->w / 2);
@@ -45,12 +43,7 @@ int QVTutorial::Init(int show, int pageCount, const std::string& pagePrefix,
 int QVTutorial::AddPage(const std::string& pictureName) {
   if (pageAddCounter >= numPages || size_t(pageAddCounter) >= pages.size()) return 0;
   // Pages are drawn from their top-left corner.
-  const bool autoMid = platform::autoMidHandle();
-  platform::setAutoMidHandle(false);
-  platform::ImagePtr page =
-      ccLoadBitmap(Game->ImagePath + pictureName + ".png", platform::kDefaultImageFlags);
-  platform::setAutoMidHandle(autoMid);
-  pages[size_t(pageAddCounter)] = page;
+  pages[size_t(pageAddCounter)] = LoadTutorialPage(pictureName);
   if (pageAddCounter == 0) selectPage(0);
   ++pageAddCounter;
   return pageAddCounter - 1;
@@ -58,26 +51,15 @@ int QVTutorial::AddPage(const std::string& pictureName) {
 
 int QVTutorial::Logic() {
   if (numPages <= 0 || !menu) return 0;
-  TButtonPtr prev = menu->FindButton("tutprev");
-  TButtonPtr close = menu->FindButton("tutclose");
-  TButtonPtr next = menu->FindButton("tutnext");
-  const bool last = currPage == numPages - 1;
-  if (prev) prev->Active = currPage != 0 ? 1 : 0;
-  if (next) next->Active = last ? 0 : 1;
-  if (close) close->Active = last ? 1 : 0;
-  menu->Manage(0, 0);
-  if (prev && prev->Clicked != 0) PrevPage();
-  if (close && close->Clicked != 0) Close();
-  if (next && next->Clicked != 0) NextPage();
+  const int clicked = ManageTutorialButtons(*menu, currPage, numPages);
+  if ((clicked & kTutorialBack) != 0) PrevPage();
+  if ((clicked & kTutorialClose) != 0) Close();
+  if ((clicked & kTutorialForward) != 0) NextPage();
   return 0;
 }
 
 int QVTutorial::Draw() {
-  if (numPages <= 0) return 0;
-  if (titleImage) platform::drawImage(*titleImage, float(posx), float(posy - 177), 0);
-  if (currPage >= 0 && size_t(currPage) < pages.size() && pages[size_t(currPage)])
-    platform::drawImage(*pages[size_t(currPage)], float(posx), float(posy), 0);
-  if (menu) menu->Draw(0, 0);
+  if (numPages > 0) DrawTutorial(titleImage, pages, currPage, posx, posy, menu.get());
   return 0;
 }
 
