@@ -167,6 +167,20 @@ void TDialog::PlaceMenuAtBottom(bool atSlideOffset) {
     Menu->ManageNoSound(0, 0);
 }
 
+TDialog::ListArea TDialog::ListAreaInside(int borderH, int borderV) const {
+  const float captionH = Caption ? Caption->H : 0.0f;
+  const int rowH = Menu ? Menu->CalcHeight() : 0;
+  return {float(x + borderH), float(y + Border) + captionH + float(borderV),
+          float(w - 2 * borderH), float(h - 2 * Border - rowH - 2 * borderV) - captionH};
+}
+
+float TDialog::ListBoxY(float boxH, int boxY) const {
+  if (boxY != 0) return float(boxY);
+  const float captionBottom = Caption ? Caption->Y + Caption->H : 0.0f;
+  const float room = float(int((Menu ? Menu->y : 0.0f) - captionBottom));
+  return captionBottom + (room - boxH) / 2;
+}
+
 int TDialog::Start() {
   CalcAll();
   MenuPosition();

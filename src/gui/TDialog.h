@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/TBox.h"
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
 
@@ -135,6 +136,25 @@ class TDialog {
   // centred, resting on the bottom margin, refreshed at the slide offset (or
   // at 0, 0 when atSlideOffset is false).
   void PlaceMenuAtBottom(bool atSlideOffset = true);
+  // The choosers' list inside the borders (borderH at the sides, borderV
+  // under the caption and over the button row), its lines lineExtra px
+  // taller, its box moved boxDX px right and set at boxY, or midway between
+  // the caption and the buttons when boxY is 0.
+  template <class List>
+  void FitListBox(List& list, int borderH, int borderV, int boxY, int lineExtra = 0,
+                  int boxDX = 0) {
+    const ListArea area = ListAreaInside(borderH, borderV);
+    list.SetCoords(area.x, area.y, area.w, area.h);
+    list.CalcLineHeight();
+    list.LineHeight += lineExtra;
+    list.Box->X += float(boxDX);
+    list.Box->Y = ListBoxY(list.Box->H, boxY);
+  }
+  struct ListArea {
+    float x, y, w, h;
+  };
+  ListArea ListAreaInside(int borderH, int borderV) const;
+  float ListBoxY(float boxH, int boxY) const;
   void PlaySound(const std::shared_ptr<TGameSound>& sound);
 
  private:

@@ -67,19 +67,7 @@ int TPlayerManager::Start() {
 }
 
 int TPlayerManager::BoxSize() {
-  const float captionH = Caption ? Caption->H : 0.0f;
-  const float captionY = Caption ? Caption->Y : 0.0f;
-  const int rowH = Menu ? Menu->CalcHeight() : 0;
-  ListBox->SetCoords(float(x + BoxBorderH), float(y + Border) + captionH + float(BoxBorderV),
-                     float(w - 2 * BoxBorderH),
-                     float(h - 2 * Border - rowH - 2 * BoxBorderV) - captionH);
-  ListBox->CalcLineHeight();
-  ListBox->LineHeight += LineHeightAddition;
-  TBox& box = *ListBox->Box;
-  const float space = float(int((Menu ? Menu->y : 0.0f) - (captionY + captionH)));
-  box.X += float(BoxXTweak);
-  // Without a fixed place the list sits midway between caption and buttons.
-  box.Y = BoxY != 0 ? float(BoxY) : captionY + captionH + (space - box.H) / 2;
+  FitListBox(*ListBox, BoxBorderH, BoxBorderV, BoxY, LineHeightAddition, BoxXTweak);
   return 0;
 }
 

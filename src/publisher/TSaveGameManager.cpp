@@ -72,21 +72,7 @@ int TSaveGameManager::Start() {
 }
 
 int TSaveGameManager::BoxSize() {
-  const float captionH = Caption ? Caption->H : 0.0f;
-  const int rowH = Menu ? Menu->CalcHeight() : 0;
-  ListBox->SetCoords(float(x + BoxBorderH), float(y + Border) + captionH + float(BoxBorderV),
-                     float(w - 2 * BoxBorderH),
-                     float(h - 2 * Border) - captionH - float(rowH + 2 * BoxBorderV));
-  ListBox->CalcLineHeight();
-  TBox& box = *ListBox->Box;
-  if (BoxY != 0) {
-    box.Y = float(BoxY);
-  } else {
-    // Centred between the caption and the button row.
-    const float captionBottom = (Caption ? Caption->Y : 0.0f) + captionH;
-    const float room = float(int((Menu ? Menu->y : 0.0f) - captionBottom));
-    box.Y = captionBottom + (room - box.H) / 2;
-  }
+  FitListBox(*ListBox, BoxBorderH, BoxBorderV, BoxY);
   return 0;
 }
 
