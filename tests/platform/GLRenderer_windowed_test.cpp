@@ -8,9 +8,12 @@
 
 #include "platform/Draw.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/ImageCodec.h"
 #include "platform/Platform.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 
@@ -280,6 +283,57 @@ TEST_F(GLWindowTest, PointerMapsThroughTheLetterboxInFullScreen) {
   // leaves the window where it was, and the pointer must stay on screen.)
   movePointer(120, 70);
   EXPECT_TRUE(waitForMove(120, 70));
+}
+
+// The window as the X server shows it (ImageMagick's import), or nothing.
+std::optional<Pixmap> windowOnScreen(SDL_Window* window) {
+  testsupport::TempDir dir;
+  const std::string file = dir.file("window.png");
+  const std::string command = "import -window root " + file + " 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return std::nullopt;
+  auto bytes = readFile(file);
+  if (!bytes) return std::nullopt;
+  auto root = decodeImage(*bytes);
+  if (!root) return std::nullopt;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  Pixmap out(w, h, 0);
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) out.write(col, row, root->read(x + col, y + row));
+  return out;
+}
+
+TEST_F(GLWindowTest, AWidenedWindowShowsThePictureCentredBetweenBlackBars) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(window, nullptr);
+  // A white picture fills the 800 x 600 window; then the window widens, so
+  // that what was picture becomes bars at both sides.
+  setClsColor(255, 255, 255);
+  for (int i = 0; i < 6; ++i) {
+    cls();
+    flip(0);
+  }
+  SDL_SetWindowSize(window, 1000, 600);
+  int w = 0, h = 0;
+  for (int i = 0; i < 50 && w != 1000; ++i) {
+    pollSystem();
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_Delay(10);
+  }
+  ASSERT_EQ(w, 1000);
+  for (int i = 0; i < 12; ++i) {
+    pollSystem();
+    cls();
+    flip(0);
+  }
+  const auto shown = windowOnScreen(window);
+  if (!shown) GTEST_SKIP() << "no screenshot tool";
+  EXPECT_TRUE(near(*shown, 20, 300, {0, 0, 0}, 0)) << "left bar";
+  EXPECT_TRUE(near(*shown, 980, 300, {0, 0, 0}, 0)) << "right bar";
+  EXPECT_TRUE(near(*shown, 500, 300, {255, 255, 255}, 0)) << "picture";
+  EXPECT_TRUE(near(*shown, 101, 5, {255, 255, 255}, 0)) << "picture's left edge";
+  SDL_SetWindowSize(window, 800, 600);
 }
 
 TEST_F(GLWindowTest, WindowQueriesFollowTheBottomLeftConvention) {

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "platform/gl/GLApi.h"
-#include "platform/sdl/Letterbox.h"
 
 namespace platform::detail {
 
@@ -89,12 +88,19 @@ int64_t nowUs() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Enough presents to reach every back buffer of a double or triple
+// buffered drawable, with one to spare.
+constexpr int kBarClears = 4;
+
 }  // namespace
 
 GLRenderer::GLRenderer(int width, int height, Hooks hooks)
     : width_(width), height_(height), hooks_(std::move(hooks)),
-      life_(std::make_shared<GLContextLife>()) {
+      life_(std::make_shared<GLContextLife>()),
+      pacer_({nowUs, [](int64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); },
+              hooks_.setSwapInterval}) {
   life_->renderer = this;
+  if (hooks_.refreshRate) pacer_.setRefreshRate(hooks_.refreshRate());
   viewW_ = width_;
   viewH_ = height_;
   ok_ = build();
@@ -171,6 +177,7 @@ bool GLRenderer::build() {
 
 void GLRenderer::restart() {
   vertices_.clear();
+  barClears_ = kBarClears;
   current_ = last_ = FrameStats{};
 }
 
@@ -378,51 +385,58 @@ void GLRenderer::setViewport(int x, int y, int w, int h) {
   applyScissor();
 }
 
-void GLRenderer::pace(int sync) {
-  const int interval = sync > 0 ? 1 : 0;
-  if (interval != swapInterval_ && hooks_.setSwapInterval) {
-    hooks_.setSwapInterval(interval);
-    swapInterval_ = interval;
+void GLRenderer::setVisible(bool visible) {
+  if (visible && !visible_) {
+    if (hooks_.refreshRate) pacer_.setRefreshRate(hooks_.refreshRate());
+    barClears_ = kBarClears;  // what a hidden window held is gone
   }
-  if (sync >= 0) {
-    nextFrameUs_ = 0;
-    return;
+  visible_ = visible;
+}
+
+void GLRenderer::showPicture() {
+  int dw = width_, dh = height_;
+  if (hooks_.drawableSize) hooks_.drawableSize(dw, dh);
+  if (dw != drawableW_ || dh != drawableH_) {
+    drawableW_ = dw;
+    drawableH_ = dh;
+    box_ = letterbox(width_, height_, dw, dh);
+    barClears_ = kBarClears;
+    // The window may have moved to another display.
+    if (hooks_.refreshRate) pacer_.setRefreshRate(hooks_.refreshRate());
   }
-  // Paced by the clock at 60 frames a second; a late frame restarts the beat
-  // rather than rushing to catch up.
-  const int64_t period = 1000000 / 60;
-  int64_t now = nowUs();
-  if (nextFrameUs_ == 0 || now - nextFrameUs_ > period) nextFrameUs_ = now;
-  if (nextFrameUs_ > now)
-    std::this_thread::sleep_for(std::chrono::microseconds(nextFrameUs_ - now));
-  nextFrameUs_ += period;
+  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  gl.Disable(GL_SCISSOR_TEST);
+  gl.Viewport(0, 0, dw, dh);
+  // The picture covers all but the bars, and the bars keep their black
+  // until the size changes again.
+  if (barClears_ > 0) {
+    --barClears_;
+    if (box_.w != dw || box_.h != dh) {
+      gl.ClearColor(0, 0, 0, 1);
+      gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+  }
+  const bool exact = box_.w == width_ && box_.h == height_;
+  // The letterbox rectangle is counted from the top; GL's from the bottom.
+  const int y0 = dh - (box_.y + box_.h);
+  gl.BlitFramebuffer(0, 0, width_, height_, box_.x, y0, box_.x + box_.w, y0 + box_.h,
+                     GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
 }
 
 void GLRenderer::present(int sync) {
   if (!ok_) return;
   flush();
   if (visible_) {
-    int dw = width_, dh = height_;
-    if (hooks_.drawableSize) hooks_.drawableSize(dw, dh);
-    const Letterbox box = letterbox(width_, height_, dw, dh);
-    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    gl.Disable(GL_SCISSOR_TEST);
-    gl.Viewport(0, 0, dw, dh);
-    gl.ClearColor(0, 0, 0, 1);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-    const bool exact = box.w == width_ && box.h == height_;
-    // The letterbox rectangle is counted from the top; GL's from the bottom.
-    const int y0 = dh - (box.y + box.h);
-    gl.BlitFramebuffer(0, 0, width_, height_, box.x, y0, box.x + box.w, y0 + box.h,
-                       GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
-    pace(sync);
+    showPicture();
+    pacer_.beforeSwap(sync);
     if (hooks_.swap) hooks_.swap();
+    pacer_.afterSwap();
     gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     gl.Viewport(0, 0, width_, height_);
     gl.Enable(GL_SCISSOR_TEST);
   } else {
-    pace(sync < 0 ? -1 : 0);
+    pacer_.idleFrame(sync);
   }
   last_ = current_;
   current_ = FrameStats{};

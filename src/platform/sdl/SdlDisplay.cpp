@@ -177,7 +177,14 @@ class SdlDisplay : public Display {
     GLRenderer::Hooks hooks;
     hooks.swap = [this] { SDL_GL_SwapWindow(window_); };
     hooks.drawableSize = [this](int& w, int& h) { SDL_GL_GetDrawableSize(window_, &w, &h); };
-    hooks.setSwapInterval = [](int interval) { SDL_GL_SetSwapInterval(interval); };
+    hooks.setSwapInterval = [](int interval) { return SDL_GL_SetSwapInterval(interval) == 0; };
+    hooks.refreshRate = [this] {
+      SDL_DisplayMode mode;
+      if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+      if (SDL_GetCurrentDisplayMode(displayIndex(), &mode) == 0) return mode.refresh_rate;
+      return 0;
+    };
     auto made = std::make_unique<GLRenderer>(kPictureW, kPictureH, std::move(hooks));
     if (!made->ok()) return fail("OpenGL renderer");
     renderer_ = std::move(made);
