@@ -1,4 +1,5 @@
 // Image fonts: the built-in font and TrueType fonts rendered by FreeType.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -116,9 +117,37 @@ TEST(ImageFontTest, BadFontsAnswerNull) {
   auto bytes = readAll(kCarlito);
   if (bytes.empty()) return;
   EXPECT_EQ(ImageFont::loadTrueType(bytes, 0), nullptr);
-  // A font cut short must not bring the program down.
+  // A font cut short must not bring the program down, when it is loaded
+  // nor when its glyphs are rendered on first use.
   bytes.resize(bytes.size() / 3);
-  ImageFont::loadTrueType(bytes, 16);
+  if (auto cut = ImageFont::loadTrueType(bytes, 16)) {
+    cut->textWidth("Quillmark");
+    cut->page();
+  }
+}
+
+TEST(ImageFontTest, GlyphsRenderedOnFirstUseComeFromTheFontsOwnCopy) {
+  std::shared_ptr<ImageFont> small, big;
+  {
+    auto bytes = readAll(kCarlito);
+    if (bytes.empty()) GTEST_SKIP() << "Carlito is not installed";
+    small = ImageFont::loadTrueType(bytes, 14);
+    big = ImageFont::loadTrueType(bytes, 34);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(big, nullptr);
+    // Metrics come at once.
+    EXPECT_EQ(big->pixelSize(), 34);
+    EXPECT_GT(big->height(), small->height());
+    std::fill(bytes.begin(), bytes.end(), 0);  // the caller's bytes are spoilt, then gone
+  }
+  for (const auto& font : {small, big}) {
+    const int index = font->charToGlyph('Q');
+    ASSERT_GE(index, 0);
+    EXPECT_GT(font->glyph(index).w, 0);
+    EXPECT_GT(coverageOf(*font, 'Q'), 0);
+    expectSoundPage(*font);
+  }
+  EXPECT_GT(big->textWidth("Quillmark"), small->textWidth("Quillmark"));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class FontBuilder {
 
   void add(GlyphPicture glyph) { glyphs_.push_back(std::move(glyph)); }
   std::shared_ptr<ImageFont> build(int height, int ascent, int pixelSize, int pageFlags);
+  // Lays the glyphs out on the page of a font whose metrics are set.
+  void fill(const ImageFont& font, int pageFlags);
 
  private:
   std::vector<GlyphPicture> glyphs_;
