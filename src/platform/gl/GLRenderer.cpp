@@ -88,6 +88,28 @@ int64_t nowUs() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Whether an image draw lays each texel on exactly one pixel: unrotated,
+// unscaled, at whole pixels. Linear filtering then gives every texel as it
+// is, and so does nearest sampling, which costs less.
+bool texelExact(const std::vector<Vertex>& v, int texW, int texH) {
+  if (v.size() != 4) return false;
+  constexpr float kEps = 1e-3f;
+  auto same = [](float a, float b) { return std::fabs(a - b) < kEps; };
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < kEps; };
+  const float w = v[1].x - v[0].x, h = v[3].y - v[0].y;
+  if (w <= 0 || h <= 0) return false;
+  // The corners go round from the top-left: an axis-aligned rectangle.
+  if (!same(v[1].y, v[0].y) || !same(v[2].x, v[1].x) || !same(v[2].y, v[3].y) ||
+      !same(v[3].x, v[0].x))
+    return false;
+  if (!same(v[1].v, v[0].v) || !same(v[2].u, v[1].u) || !same(v[2].v, v[3].v) ||
+      !same(v[3].u, v[0].u))
+    return false;
+  return whole(v[0].x) && whole(v[0].y) && whole(v[0].u * float(texW)) &&
+         whole(v[0].v * float(texH)) && same((v[1].u - v[0].u) * float(texW), w) &&
+         same((v[3].v - v[0].v) * float(texH), h);
+}
+
 // Enough presents to reach every back buffer of a double or triple
 // buffered drawable, with one to spare.
 constexpr int kBarClears = 4;
@@ -107,6 +129,7 @@ GLRenderer::GLRenderer(int width, int height, Hooks hooks)
 }
 
 GLRenderer::~GLRenderer() {
+  if (nearestSampler_) gl.DeleteSamplers(1, &nearestSampler_);
   if (program_) gl.DeleteProgram(program_);
   if (vbo_) gl.DeleteBuffers(1, &vbo_);
   if (vao_) gl.DeleteVertexArrays(1, &vao_);
@@ -163,6 +186,11 @@ bool GLRenderer::build() {
   if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
   gl.BindTexture(GL_TEXTURE_2D, 0);
   gl.ActiveTexture(GL_TEXTURE0);
+  gl.GenSamplers(1, &nearestSampler_);
+  gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   gl.Viewport(0, 0, width_, height_);
   gl.Enable(GL_SCISSOR_TEST);
@@ -240,6 +268,13 @@ void GLRenderer::bindTexture(unsigned id) {
   ++current_.textureBinds;
 }
 
+void GLRenderer::sampleNearest(bool nearest) {
+  if (nearest == nearestBound_) return;
+  flush();
+  gl.BindSampler(0, nearest ? nearestSampler_ : 0);
+  nearestBound_ = nearest;
+}
+
 unsigned GLRenderer::textureFor(const Image& image, int frame) {
   const Pixmap& pixels = image.pixels(frame);
   if (pixels.empty()) return 0;
@@ -313,6 +348,8 @@ void GLRenderer::submit(const DrawCall& call) {
     if (id == 0) return;
     setBlend(call.blend);
     bindTexture(id);
+    const Pixmap& pixels = call.image->pixels(call.frame);
+    sampleNearest(call.image->filtered() && texelExact(v, pixels.width(), pixels.height()));
     textured = true;
   } else {
     // Untextured shapes ignore the bound texture, so they join any batch.

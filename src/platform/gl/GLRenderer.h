@@ -71,6 +71,7 @@ class GLRenderer : public Renderer {
   void setBlend(Blend blend);
   unsigned textureFor(const Image& image, int frame);
   void bindTexture(unsigned id);
+  void sampleNearest(bool nearest);
   void push(float x, float y, float u, float v, const uint8_t* rgba, bool textured);
   void pushQuad(const float (*corners)[2], const uint8_t* rgba);
   void applyScissor();
@@ -85,6 +86,10 @@ class GLRenderer : public Renderer {
   int modeLoc_ = -1;
   std::vector<GpuVertex> vertices_;
   unsigned boundTexture_ = 0;
+  // Draws that put every texel on one pixel read it through this sampler:
+  // the same pixels as linear filtering, for less work.
+  unsigned nearestSampler_ = 0;
+  bool nearestBound_ = false;
   Blend blend_ = Blend::Alpha;
   bool blendSet_ = false;
   int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
