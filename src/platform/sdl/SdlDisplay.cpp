@@ -216,19 +216,26 @@ class SdlDisplay : public Display {
 std::unique_ptr<Display> makeSdlDisplay() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close box is one request
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    SDL_Log("Cannot start the display: %s", SDL_GetError());
-    return nullptr;
-  }
-  // With no display SDL falls back to drawing nowhere; a game nobody can see
-  // is no use, so that counts as no display unless it was asked for.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    SDL_Log("No display to show the game on");
+  // A busy X server may turn a connection away for a moment (its queue of
+  // connections to accept is full): a display that is there is asked again.
+  const bool displayNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+  constexpr int kTries = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      SDL_Log("Cannot start the display: %s", SDL_GetError());
+      return nullptr;
+    }
+    // With no display SDL falls back to drawing nowhere; a game nobody can
+    // see is no use, so that counts as no display unless it was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER"))
+      return std::make_unique<SdlDisplay>();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return nullptr;
+    if (!displayNamed || attempt == kTries) break;
+    SDL_Delay(Uint32(20 * attempt));
   }
-  return std::make_unique<SdlDisplay>();
+  SDL_Log("No display to show the game on");
+  return nullptr;
 }
 
 }  // namespace platform::detail
