@@ -160,22 +160,15 @@ void FrameAt(benchmark::State& state, const Reach& reach) {
   state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 
+// Every screen alike: in a window and full screen, timed for two seconds.
+void Frames(benchmark::internal::Benchmark* b) {
+  b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2.0);
+}
+
 void BM_FrameAtTitle(benchmark::State& state) { FrameAt(state, ReachTitle); }
-BENCHMARK(BM_FrameAtTitle)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->MinTime(2.0);
+BENCHMARK(BM_FrameAtTitle)->Apply(Frames);
 
 void BM_FrameAtPlayScreen(benchmark::State& state) { FrameAt(state, ReachPlayScreen); }
-BENCHMARK(BM_FrameAtPlayScreen)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->MinTime(2.0);
+BENCHMARK(BM_FrameAtPlayScreen)->Apply(Frames);
 
 }  // namespace
