@@ -147,11 +147,16 @@ Frame Classify(const platform::Pixmap& p) {
     return int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255);
   };
   auto dark = [&](int x, int y) { return level(x, y) < 24; };
-  if (level(10, 10) > 40 && level(790, 590) > 40 && level(790, 10) > 40 && level(10, 590) > 40)
+  const bool bar = !dark(300, 437) && !dark(500, 437);
+  if (level(10, 10) > 40 && level(790, 590) > 40 && level(790, 10) > 40 && level(10, 590) > 40) {
+    // The loading picture covers the screen in the title's style, with the
+    // bar showing through a dark groove at y 425 .. 449.
+    if (bar && dark(400, 422) && dark(400, 452)) return Frame::Loading;
     return Frame::Title;
+  }
   if (!dark(10, 10) || !dark(790, 590) || !dark(50, 437) || !dark(750, 437)) return Frame::Other;
-  // The bar, empty or filled, at y 425 .. 449 below the "loading" picture.
-  if (!dark(300, 437) && !dark(500, 437) && dark(400, 410)) return Frame::Loading;
+  // Loading done: the full bar alone.
+  if (bar && dark(400, 410)) return Frame::Loading;
   // The publisher's logo in the middle of a black picture.
   if (!dark(300, 437) || !dark(500, 437)) return Frame::Other;
   for (int y = 200; y <= 400; y += 10)
