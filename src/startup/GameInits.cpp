@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/ImageCodec.h"
 #include "platform/System.h"
 #include "profiles/TWordHighScoreList.h"
 #include "publisher/TSplashScreen.h"
@@ -75,6 +76,10 @@ int GameInits() {
   ConfigIniStart(Game->SubPath);
   HighscoreList->Create("word", 10);
   HighscoreList->Load();
+  // The window's icon is the logo's first tile; without the picture the
+  // window goes without.
+  if (auto bytes = platform::readFile(Game->ImagePath + "icon.png"))
+    if (auto icon = platform::decodeImage(*bytes)) platform::setAppIcon(*icon);
   Game->GraphicsCreate();
   platform::hidePointer();
   Game->PortalSplash = 0;

@@ -153,8 +153,8 @@ TEST(SdlEvents, PointerPositionsAreInPictureCoordinatesThroughTheLetterbox) {
       {0, 32, 0, 0},        // the picture's top-left
       {640, 512, 400, 300},  // the middle
       {1279, 991, 799, 599}, // its bottom-right pixel
-      {640, 10, 400, -14},   // on the top bar: outside the picture
-      {640, 1000, 400, 605}, // on the bottom bar
+      {640, 10, 400, 0},     // on the top bar: held at the picture's edge
+      {640, 1000, 400, 599}, // on the bottom bar
   };
   for (const Case& c : cases) {
     SDL_Event e{};
@@ -164,6 +164,34 @@ TEST(SdlEvents, PointerPositionsAreInPictureCoordinatesThroughTheLetterbox) {
     auto out = translate(e, full);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].id, EventId::MouseMove);
+    EXPECT_EQ(out[0].x, c.px) << c.wx << "," << c.wy;
+    EXPECT_EQ(out[0].y, c.py) << c.wx << "," << c.wy;
+  }
+}
+
+TEST(SdlEvents, OnAWideDisplayThePointerOverTheSideBarsStaysAtThePicturesEdge) {
+  // 1920 x 1080: the picture is scaled by 1.8 to 1440 x 1080, with bars of
+  // 240 pixels left and right.
+  const PointerMapping wide = windowOf(1920, 1080);
+  struct Case {
+    int wx, wy, px, py;
+  } cases[] = {
+      {240, 0, 0, 0},           // the picture's top-left
+      {1679, 1079, 799, 599},   // its bottom-right pixel
+      {100, 540, 0, 300},       // on the left bar
+      {0, 0, 0, 0},             // the bar's far corner
+      {1800, 270, 799, 150},    // on the right bar
+      {1919, 1079, 799, 599},   // the right bar's bottom corner
+      {-40, 540, -156, 300},    // off the window (a drag held outside): not held
+      {1960, 540, 955, 300},
+  };
+  for (const Case& c : cases) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = c.wx;
+    e.motion.y = c.wy;
+    auto out = translate(e, wide);
+    ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].x, c.px) << c.wx << "," << c.wy;
     EXPECT_EQ(out[0].y, c.py) << c.wx << "," << c.wy;
   }

@@ -69,6 +69,12 @@ int RunTool(const std::vector<std::string>& argv, const std::vector<std::string>
   return WaitFor(Spawn(argv, env, "/dev/null"), 20000);
 }
 
+// What a tool prints, through the file `log`; empty when it fails.
+std::string ToolOutput(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                       const std::string& log) {
+  return WaitFor(Spawn(argv, env, log), 20000) == 0 ? ReadText(log) : std::string();
+}
+
 // A program started by a test, ended with the object when still running.
 class Program {
  public:
@@ -276,6 +282,14 @@ TEST_F(StartupWindowedTest, FromTheSplashToTheTitleScreenAndOutWithCtrlQ) {
   auto title = Screenshot(home.file("title.png"));
   ASSERT_TRUE(title);
   EXPECT_EQ(Classify(*title), Frame::Title);
+  // The window wears the logo's first tile as its icon.
+  const std::string window = ToolOutput({"xdotool", "search", "--name", "Quillmark"},
+                                        {display.env()}, home.file("window.txt"));
+  const std::string icon =
+      ToolOutput({"xprop", "-id", window.substr(0, window.find('\n')), "_NET_WM_ICON"},
+                 {display.env()}, home.file("icon.txt"));
+  EXPECT_TRUE(icon.find("64 x 64") != std::string::npos || icon.find("= 64, 64") != std::string::npos)
+      << "no icon: " << icon.substr(0, 120);
   // Held as a person holds it: Control stays down across several frames.
   EXPECT_EQ(RunTool({"xdotool", "keydown", "ctrl", "sleep", "0.3", "key", "q", "sleep", "0.3",
                      "keyup", "ctrl"},
