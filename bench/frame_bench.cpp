@@ -19,11 +19,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/Globals.h"
-#include "core/ProgramEntry.h"
+#include "util/Globals.h"
+#include "program/ProgramEntry.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
-#include "core/TScreen.h"
+#include "gui/TScreen.h"
 #include "game/screens/TGameScreen.h"
 #include "game/screens/TTitleScreen.h"
 #include "gfx/raraz_particle_engine/TEmitter.h"
@@ -62,7 +62,7 @@ class RunningGame {
     return done();
   }
   // A screen change as the game makes one: the destination, a fade-out.
-  bool ChangeTo(const std::shared_ptr<TScreen>& screen) {
+  bool ChangeTo(const std::shared_ptr<TScreenBase>& screen) {
     if (Game->CurrentTScreen == screen) return true;
     Game->DestinationTScreen = screen;
     Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);

@@ -4,7 +4,6 @@
 
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "startup/QVLoadingScreen.h"
 #include "util/ccErrors.h"
 
 std::shared_ptr<TWordList> wordlist;
@@ -61,7 +60,7 @@ int TWordList::Init(const std::string& path) {
     pos = end + 1;
     if (!AddLine(line, i)) break;
     ++i;
-    if (i == LOADING_STEP_LINE && LoadingScreen) LoadingScreen->MoveBar();
+    if (i == LOADING_STEP_LINE && ProgressFunction) ProgressFunction();
   }
   numWords = i;
   words.shrink_to_fit();

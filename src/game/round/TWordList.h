@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ class TWordList {
   // The character codes of the prefix the loader has reached.
   std::array<int, 2> currentIndex{};
   int numWords = 0;
+  // Called once at the loading-bar step (the loading screen's MoveBar at
+  // start-up); unset: no progress is shown.
+  std::function<int()> ProgressFunction;
 
   virtual ~TWordList() = default;
 
