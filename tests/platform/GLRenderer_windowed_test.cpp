@@ -160,28 +160,30 @@ TEST_F(GLWindowTest, DrawsAKnownScene) {
 // A filtered image drawn texel on pixel shows its texels as they are; drawn
 // scaled or between pixels in the same frame, it is filtered.
 TEST_F(GLWindowTest, FilteredImagesAreFilteredOnlyWhereItShows) {
-  Pixmap stripes(4, 1, argb(255, 0, 0, 0));
-  stripes.write(1, 0, argb(255, 255, 255, 255));
-  stripes.write(3, 0, argb(255, 255, 255, 255));
+  // Large, as a background is (small ones are always filtered): columns of
+  // black and white.
+  Pixmap stripes(200, 100, argb(255, 0, 0, 0));
+  for (int y = 0; y < 100; ++y)
+    for (int x = 1; x < 200; x += 2) stripes.write(x, y, argb(255, 255, 255, 255));
   auto image = Image::fromPixmap(stripes, kFilteredImage);
   setBlend(Blend::Solid);
-  drawImage(*image, 10, 10);                 // texel on pixel
-  drawImageRect(*image, 10, 20, 8, 1);       // twice as wide
-  drawImage(*image, 10.5f, 30);              // half a pixel to the right
-  drawImage(*image, 10, 40);                 // texel on pixel again, after them
-  const Pixmap p = grabPixmap(0, 0, 40, 50);
-  for (int row : {10, 40}) {
+  drawImage(*image, 10, 0);                  // texel on pixel
+  drawImageRect(*image, 10, 100, 400, 100);  // twice as wide
+  drawImage(*image, 10.5f, 200);             // half a pixel to the right
+  drawImage(*image, 10, 300);                // texel on pixel again, after them
+  const Pixmap p = grabPixmap(0, 0, 40, 400);
+  for (int row : {50, 350}) {
     EXPECT_TRUE(near(p, 10, row, {0, 0, 0}, 0)) << row;
     EXPECT_TRUE(near(p, 11, row, {255, 255, 255}, 0)) << row;
     EXPECT_TRUE(near(p, 12, row, {0, 0, 0}, 0)) << row;
     EXPECT_TRUE(near(p, 13, row, {255, 255, 255}, 0)) << row;
   }
   // Scaled: pixels between two texels take some of each.
-  const int between = argbR(p.read(12, 20));
+  const int between = argbR(p.read(12, 150));
   EXPECT_GT(between, 20);
   EXPECT_LT(between, 235);
   // Half a pixel over: each pixel is half one texel, half the next.
-  EXPECT_TRUE(near(p, 11, 30, {128, 128, 128}, 4));
+  EXPECT_TRUE(near(p, 12, 250, {128, 128, 128}, 4));
   flip(0);
 }
 

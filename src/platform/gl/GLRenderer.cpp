@@ -88,16 +88,20 @@ int64_t nowUs() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Smaller draws are not worth a batch of their own for the saving.
+constexpr float kNearestMinPixels = 128 * 128;
+
 // Whether an image draw lays each texel on exactly one pixel: unrotated,
 // unscaled, at whole pixels. Linear filtering then gives every texel as it
-// is, and so does nearest sampling, which costs less.
+// is, and so does nearest sampling, which costs less; worth it for large
+// draws (a background), where a change of sampler ending a batch is not.
 bool texelExact(const std::vector<Vertex>& v, int texW, int texH) {
   if (v.size() != 4) return false;
   constexpr float kEps = 1e-3f;
   auto same = [](float a, float b) { return std::fabs(a - b) < kEps; };
   auto whole = [](float f) { return std::fabs(f - std::round(f)) < kEps; };
   const float w = v[1].x - v[0].x, h = v[3].y - v[0].y;
-  if (w <= 0 || h <= 0) return false;
+  if (w <= 0 || h <= 0 || w * h < kNearestMinPixels) return false;
   // The corners go round from the top-left: an axis-aligned rectangle.
   if (!same(v[1].y, v[0].y) || !same(v[2].x, v[1].x) || !same(v[2].y, v[3].y) ||
       !same(v[3].x, v[0].x))
