@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/Files.h"
@@ -27,6 +28,12 @@ constexpr CodeRange kTrueTypeRanges[] = {
 };
 
 int ceil26_6(FT_Pos v) { return int((v + 63) >> 6); }
+
+// The largest glyph picture (and line height) a font may have at a pixel
+// size: a few ems, far more than any real glyph needs. A font beyond it (a
+// tampered header can scale every outline a hundredfold) is refused before
+// its glyphs are rendered into gigabytes.
+int maxGlyphSide(int pixelSize) { return 4 * pixelSize + 16; }
 
 // Coverage bytes of a rendered glyph bitmap; false for kinds it cannot read.
 bool coverage(const FT_Bitmap& bitmap, std::vector<uint8_t>& out) {
@@ -83,14 +90,21 @@ std::shared_ptr<ImageFont> ImageFont::loadTrueType(std::span<const uint8_t> byte
   const FT_Size_Metrics& metrics = ft.face->size->metrics;
   const int ascent = ceil26_6(metrics.ascender);
   const int height = std::max(ceil26_6(metrics.height), 1);
+  const int maxSide = maxGlyphSide(pixelSize);
+  if (height > maxSide || std::abs(ascent) > maxSide) return nullptr;
 
   FontBuilder builder;
   for (const CodeRange& range : kTrueTypeRanges) {
     for (uint32_t cp = range.first; cp <= range.last; ++cp) {
       const FT_UInt index = FT_Get_Char_Index(ft.face, cp);
       if (index == 0) continue;  // the font lacks it
-      if (FT_Load_Glyph(ft.face, index, FT_LOAD_RENDER) != 0) continue;
+      if (FT_Load_Glyph(ft.face, index, FT_LOAD_DEFAULT) != 0) continue;
       const FT_GlyphSlot slot = ft.face->glyph;
+      // Measured before it is rendered: one glyph too large refuses the font.
+      if (ceil26_6(slot->metrics.width) > maxSide || ceil26_6(slot->metrics.height) > maxSide)
+        return nullptr;
+      if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
+      if (int(slot->bitmap.width) > maxSide || int(slot->bitmap.rows) > maxSide) return nullptr;
       FontBuilder::GlyphPicture g;
       g.codePoint = cp;
       g.advance = int((slot->advance.x + 32) >> 6);

@@ -17,7 +17,8 @@ std::shared_ptr<ImageFont> FontBuilder::build(int height, int ascent, int pixelS
     widest = std::max(widest, g.w);
   }
   int pageW = 64;
-  while ((int64_t(pageW) * pageW < area * 5 / 4 || pageW < widest + 2 * kGap) && pageW < 4096) {
+  while ((int64_t(pageW) * pageW < area * 5 / 4 || pageW < widest + 2 * kGap) &&
+         pageW < kMaxPageSide) {
     pageW *= 2;
   }
 
@@ -48,6 +49,10 @@ std::shared_ptr<ImageFont> FontBuilder::build(int height, int ascent, int pixelS
     shelf = std::max(shelf, g.h);
   }
   const int pageH = std::max(penY + shelf + kGap, 1);
+  if (pageH > kMaxPageSide || widest + 2 * kGap > pageW) {
+    glyphs_.clear();
+    return nullptr;
+  }
 
   auto font = std::make_shared<ImageFont>();
   font->height_ = height;
