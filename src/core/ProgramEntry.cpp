@@ -31,6 +31,9 @@
 int ExitStatus = 0;
 
 void ProgramStartUp() {
+  // A termination signal ends the game as a close does: through Shutdown,
+  // which saves what it saves.
+  platform::setEndRequestHook([](platform::EndRequest) { Shutdown(); });
   // The game's units; the particle-FX unit switches automatic mid-handles on.
   pakfileInit();
   tsmashparticleInit();

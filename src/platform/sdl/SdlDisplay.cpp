@@ -209,6 +209,9 @@ class SdlDisplay : public Display {
 std::unique_ptr<Display> makeSdlDisplay() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close box is one request
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Termination signals are the system's requests to end (EndRequests.cpp),
+  // not a close box that a fade may drop.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SDL_Log("Cannot start the display: %s", SDL_GetError());
     return nullptr;
