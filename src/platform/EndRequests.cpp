@@ -1,6 +1,6 @@
-// The system's requests to end the program: termination signals. A signal
-// handler only notes the signal; the game's hook runs later on the
-// program's own thread, where saving is safe.
+// The system's requests to end the program: termination signals and the
+// loss of the display. A signal handler only notes the signal; the game's
+// hook runs later on the program's own thread, where saving is safe.
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "platform/detail/Display.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ namespace {
 volatile sig_atomic_t pendingSignal = 0;
 std::function<void(EndRequest)> endHook;
 bool ending = false;  // the hook runs: a signal changes nothing more
+bool lost = false;
 
 void onSignal(int signal) { pendingSignal = signal; }
 
@@ -53,5 +55,26 @@ void checkEndRequest() {
   say(std::string("asked to end (") + name + "); saving and ending");
   runHookAndEnd(EndRequest::Signal);
 }
+
+namespace detail {
+
+bool displayWasLost() { return lost; }
+
+void displayLost() {
+  // Lost again while ending (something still asked the display): nothing
+  // more can be done.
+  if (lost) {
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
+  lost = true;
+  abandonDisplay();
+  say("the display went away; saving and ending");
+  // Also when the hook already runs: the game's shutdown takes up the steps
+  // it has not done yet, without the display.
+  runHookAndEnd(EndRequest::DisplayLost);
+}
+
+}  // namespace detail
 
 }  // namespace platform

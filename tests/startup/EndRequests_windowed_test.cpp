@@ -1,5 +1,6 @@
 // The system asks the real program to end: a termination signal at any
-// moment (during the splash's fades, the loading screen, the title). Each time the program ends through Shutdown (the
+// moment (during the splash's fades, the loading screen, the title), or the
+// display going away. Each time the program ends through Shutdown (the
 // clean-exit marker and the config file of a finished first run show it),
 // with a line on standard error.
 #include <gtest/gtest.h>
@@ -61,6 +62,16 @@ TEST_F(EndRequestsWindowedTest, TerminationSignalsEndThroughShutdownAtAnyMoment)
         << Log();
     ExpectShutdownRan();
   }
+}
+
+TEST_F(EndRequestsWindowedTest, ALostDisplayEndsThroughShutdown) {
+  Program game({std::string(QUILL_BIN_DIR) + "/quillmark"}, Env(), home.file("game.log"));
+  platform::delay(4000);
+  ASSERT_EQ(game.Wait(0), -1) << "the game ended early:\n" << Log();
+  display.Close();
+  EXPECT_EQ(game.Wait(10000), 1) << "it must end, not spin:\n" << Log();
+  EXPECT_NE(Log().find("the display went away"), std::string::npos) << Log();
+  ExpectShutdownRan();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // textures of every image stay valid across a switch between window and full
 // screen. Full screen is the desktop-sized full-screen window; the picture is
 // scaled into it, so the display mode never changes.
+#include <dlfcn.h>
+
 #include <memory>
 #include <string>
 
@@ -204,6 +206,20 @@ class SdlDisplay : public Display {
   bool focused_ = false;
 };
 
+// A broken connection to the X server (it ended, or the network went) ends
+// the game through its own shutdown. Xlib's default would call exit(), whose
+// clean-up has SDL wait on that very connection for ever at full speed.
+// Xlib is SDL's, found without linking to it; under Wayland it is not there.
+void watchX11Connection() {
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (x11 == nullptr) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler")))
+    set([](void*) -> int { displayLost(); });
+  dlclose(x11);  // only our reference: the library stays as SDL has it
+}
+
 }  // namespace
 
 std::unique_ptr<Display> makeSdlDisplay() {
@@ -216,6 +232,7 @@ std::unique_ptr<Display> makeSdlDisplay() {
     SDL_Log("Cannot start the display: %s", SDL_GetError());
     return nullptr;
   }
+  watchX11Connection();
   // With no display SDL falls back to drawing nowhere; a game nobody can see
   // is no use, so that counts as no display unless it was asked for.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
