@@ -1,9 +1,10 @@
 #include "core/Input.h"
 
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "platform/Events.h"
-#include "util/ccInput.h"
+#include "platform/Keys.h"
 
 std::array<int, 256> Keys{};
 std::array<int, 256> KeyStates{};
@@ -12,23 +13,23 @@ int charPut = 0;
 int charGet = 0;
 int ControlQPressed = 0;
 
-int FRAMEWORK_PAUSE_KEY = 80;
-int FRAMEWORK_VOLUME_DOWN_KEY = 189;
-int FRAMEWORK_VOLUME_UP_KEY = 187;
-int FRAMEWORK_EXIT_KEY = 88;
-int FRAMEWORK_FULLSCREEN_KEY = 70;
-int FRAMEWORK_BOSS_KEY = 66;
-int FRAMEWORK_MUSIC_KEY = 77;
-int FRAMEWORK_SOUND_KEY = 83;
-int FRAMEWORK_FAST_KEY = 84;
-int FRAMEWORK_SLOW_KEY = 76;
-int FRAMEWORK_SCREENSHOT_KEY = 123;
-int FRAMEWORK_FLIPSYNC_KEY = 73;
-int FRAMEWORK_NOTIMING_KEY = 78;
-int FRAMEWORK_VSYNC_KEY = 86;
-int FRAMEWORK_GRAPHICS_KEY = 71;
-int FRAMEWORK_SOUNDDRIVER_KEY = 72;
-int FRAMEWORK_DEBUG_KEY = 68;
+int FRAMEWORK_PAUSE_KEY = platform::KEY_P;
+int FRAMEWORK_VOLUME_DOWN_KEY = platform::KEY_MINUS;
+int FRAMEWORK_VOLUME_UP_KEY = platform::KEY_EQUALS;
+int FRAMEWORK_EXIT_KEY = platform::KEY_X;
+int FRAMEWORK_FULLSCREEN_KEY = platform::KEY_F;
+int FRAMEWORK_BOSS_KEY = platform::KEY_B;
+int FRAMEWORK_MUSIC_KEY = platform::KEY_M;
+int FRAMEWORK_SOUND_KEY = platform::KEY_S;
+int FRAMEWORK_FAST_KEY = platform::KEY_T;
+int FRAMEWORK_SLOW_KEY = platform::KEY_L;
+int FRAMEWORK_SCREENSHOT_KEY = platform::KEY_F12;
+int FRAMEWORK_FLIPSYNC_KEY = platform::KEY_I;
+int FRAMEWORK_NOTIMING_KEY = platform::KEY_N;
+int FRAMEWORK_VSYNC_KEY = platform::KEY_V;
+int FRAMEWORK_GRAPHICS_KEY = platform::KEY_G;
+int FRAMEWORK_SOUNDDRIVER_KEY = platform::KEY_H;
+int FRAMEWORK_DEBUG_KEY = platform::KEY_D;
 
 namespace {
 bool ValidCode(int code) { return code >= 0 && code < 256; }
@@ -97,7 +98,7 @@ void InputKeyDown(int code) {
   if (!ValidCode(code)) return;
   KeyStates[size_t(code)] = 1;
   Keys[size_t(code)] += 1;
-  if (code == 81 && (KeyStates[162] != 0 || KeyStates[163] != 0)) ControlQPressed = 1;
+  if (code == platform::KEY_Q && ccControlDown() != 0) ControlQPressed = 1;
 }
 
 void InputKeyUp(int code) {

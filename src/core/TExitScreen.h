@@ -1,6 +1,6 @@
 // The screen whose arrival ends the main loop; never loaded or started.
 #pragma once
 
-#include "core/TScreen.h"
+#include "core/TScreenBase.h"
 
-class TExitScreen : public TScreen {};
+class TExitScreen : public TScreenBase {};

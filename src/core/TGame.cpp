@@ -1,14 +1,13 @@
 #include "core/TGame.h"
 
-#include "core/Globals.h"
 #include "core/TChannelArray.h"
 #include "core/TExitScreen.h"
-#include "gui/TLoadingScreen.h"
-#include "gui/TMousePointer.h"
+#include "core/THighScoreList.h"
+#include "core/TPointer.h"
+#include "core/TProfile.h"
 #include "platform/Files.h"
 #include "platform/System.h"
-#include "profiles/THighScoreList.h"
-#include "profiles/TProfile.h"
+#include "util/Globals.h"
 #include "util/TIniFile.h"
 #include "util/ccErrors.h"
 
@@ -23,13 +22,14 @@ TGame::TGame()
       DrawTime(std::make_shared<TDebugVar>()),
       CodeTime(std::make_shared<TDebugVar>()),
       FPS(std::make_shared<TFPSCounter>()),
-      LoadingScreen(std::make_shared<TLoadingScreen>()),
       ExitScreen(std::make_shared<TExitScreen>()),
       GameFade(std::make_shared<TGameFade>()),
-      Mouse(std::make_shared<TMousePointer>()),
+      Mouse(std::make_shared<TPointer>()),
       HighScores(std::make_shared<THighScoreList>()) {
   PausedMusicState = Music;
   PausedSpeechState = Speech;
+  // The loaders lower-case file names below the install's data folder.
+  ccDataFolder = [] { return Game ? Game->DataPrefix : std::string(); };
 }
 
 TGame::~TGame() = default;

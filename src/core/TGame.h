@@ -19,11 +19,11 @@ class TGameImage;
 class TGameSound;
 class THighScoreList;
 class TIniFile;
-class TLoadingScreen;
-class TMousePointer;
+class TDrawable;
+class TLoadingProgress;
+class TPointer;
 class TProfile;
-class TScreen;
-class TSprite;
+class TScreenBase;
 
 namespace platform {
 class ImageFont;
@@ -57,9 +57,9 @@ class TGame {
   int WindowX = 0, WindowY = 0;
   int ClientX = 0, ClientY = 0;
   float ScrollX = 0.0f, ScrollY = 0.0f;
-  std::shared_ptr<TScreen> CurrentTScreen;
-  std::shared_ptr<TScreen> DestinationTScreen;
-  std::shared_ptr<TScreen> LastTScreen;
+  std::shared_ptr<TScreenBase> CurrentTScreen;
+  std::shared_ptr<TScreenBase> DestinationTScreen;
+  std::shared_ptr<TScreenBase> LastTScreen;
   int LagFix = 0;
   int VSync = 1;
   int FadeOnExit = 1;
@@ -107,7 +107,7 @@ class TGame {
   std::shared_ptr<TChannelArray> Channels;
   platform::ChannelPtr SpeechChannel;
   int SpeechStopped = 0;
-  std::shared_ptr<TSprite> SpritePaused;
+  std::shared_ptr<TDrawable> SpritePaused;  // the game's application object makes it
   int FirstTime = 1;
   int InstantExit = 0;
   int Fade = 1;
@@ -149,10 +149,10 @@ class TGame {
   std::shared_ptr<TFPSCounter> FPS;
   int GraphicPlacement = 0;
   int gpX = 0, gpY = 0;
-  std::shared_ptr<TLoadingScreen> LoadingScreen;
-  std::shared_ptr<TScreen> ExitScreen;
+  std::shared_ptr<TLoadingProgress> LoadingScreen;  // none until installed
+  std::shared_ptr<TScreenBase> ExitScreen;
   std::shared_ptr<TGameFade> GameFade;
-  std::shared_ptr<TMousePointer> Mouse;
+  std::shared_ptr<TPointer> Mouse;  // a bare TPointer until the game installs its own
   std::shared_ptr<THighScoreList> HighScores;
   std::shared_ptr<TProfile> CurrentProfile;
   std::string ProfileName;
@@ -198,6 +198,8 @@ class TGame {
   virtual int SetWindowCoords();
   virtual int SetClientCoords();
   virtual int GameTerminated();
+  // The paused sign from the picture; the bare application object has no
+  // sprites to make it from and keeps none.
   virtual int SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
   virtual int ShowPaused();
   virtual int TogglePause();
@@ -293,7 +295,15 @@ class TGame {
 
   // --- Main loop and screens --------------------------------------------------
   virtual int MainLogicLoop();
+  // One logic tick: the pointer, the events, the keys, the fade, the screen
+  // change and the screen's logic; -1 once the program is to end.
   virtual int LogicWrapper();
+  // The tick's hooks, for the game's application object: its own shortcut
+  // keys after the framework's; whether the logic stands still (paused or
+  // suspended); what runs just before the screen's logic.
+  virtual int ReadShortcutKeys();
+  virtual int LogicStopped();
+  virtual int PreScreenLogic();
   virtual int DoPeekEvent();
   virtual int ScreenDraw();
   virtual int PostDraw();
@@ -301,3 +311,6 @@ class TGame {
 };
 
 extern std::shared_ptr<TGame> Game;
+
+// Seconds in the game's animation units (CalcAnimLength); 0 without Game.
+int ccSecondsToGameUnits(int seconds);

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "core/TGame.h"
-#include "core/TScreen.h"
-#include "gui/TMousePointer.h"
-#include "gui/TTextCursor.h"
+#include "core/TPointer.h"
+#include "core/TScreenBase.h"
+#include "core/TTextCursor.h"
 #include "platform/Draw.h"
 #include "platform/ImageFont.h"
+#include "util/ccImage.h"
 #include "util/ccStrings.h"
 #include "util/ccSystem.h"
-#include "util/ccImage.h"
 #include "util/ccText.h"
 
 namespace {

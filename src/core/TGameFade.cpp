@@ -1,14 +1,14 @@
 #include "core/TGameFade.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TChannelArray.h"
 #include "core/TGame.h"
-#include "core/TScreen.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "core/TScreenBase.h"
+#include "core/ccInput.h"
 #include "platform/Draw.h"
+#include "util/Globals.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 
 int TGameFade::Init(float ms, int out, const platform::ChannelPtr& channel, int allowAnim,
                     int startCounter, const std::shared_ptr<TGameChannel>& channel2) {

@@ -1,14 +1,14 @@
 // Graphics mode and window: opening full screen or a window, switching
 // between them, vertical sync, the driver and screenshots.
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "platform/Events.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
-#include "util/ccInput.h"
 #include "util/ccScreenshot.h"
 #include "util/ccSystem.h"
 

@@ -1,21 +1,17 @@
 // The framework's keys, read once per tick: the window state and close
 // requests, pause, Escape, Alt+Enter, the hot keys and the screen's own keys.
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "core/TScreen.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "core/TProfile.h"
+#include "core/TScreenBase.h"
+#include "core/ccInput.h"
 #include "platform/Draw.h"
-#include "profiles/TProfile.h"
+#include "platform/Keys.h"
+#include "util/Globals.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 #include "util/ccSystem.h"
 
-namespace {
-
-bool ControlHeld() { return KeyDown(162) != 0 || KeyDown(163) != 0; }
-
-}  // namespace
 
 int TGame::ReadKeys() {
   if (CheckWindow() == -1) {
@@ -31,7 +27,7 @@ int TGame::ReadKeys() {
 
   if (IgnorePauseKey == 0 && KeyHit(FRAMEWORK_PAUSE_KEY) != 0) TogglePause();
 
-  if (KeyHit(27) != 0) {
+  if (KeyHit(platform::KEY_ESCAPE) != 0) {
     if (Fading() == 1) {
       if (GameFade->Out == 0) GameFade->FadeInAborted = 1;
       GameFade->Finish();
@@ -50,11 +46,11 @@ int TGame::ReadKeys() {
         FadeMusic = 1;
       }
     } else {
-      Keys[27] = 1;
+      Keys[platform::KEY_ESCAPE] = 1;
     }
   }
 
-  if ((KeyDown(164) != 0 || KeyDown(165) != 0) && KeyDown(13) != 0) {
+  if ((KeyDown(platform::KEY_LALT) != 0 || KeyDown(platform::KEY_RALT) != 0) && KeyDown(platform::KEY_ENTER) != 0) {
     ToggleFullScreen();
     FlushKeys();
   }
@@ -72,7 +68,7 @@ int TGame::ReadKeys() {
       SpeechChangeVolume(10);
       FlushKeys();
     }
-    if (KeyDown(FRAMEWORK_EXIT_KEY) != 0 && ControlHeld()) {
+    if (KeyDown(FRAMEWORK_EXIT_KEY) != 0 && ccControlDown() != 0) {
       InstantExit = 1;
       if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game")
         CurrentProfile->Save();
@@ -147,16 +143,16 @@ int TGame::ReadKeys() {
     if (Debug == 1) {
       DebugReset();
       LogicTime->Start();
-      DebugShowFPSOnly = (KeyDown(160) != 0 || KeyDown(161) != 0) ? 1 : 0;
+      DebugShowFPSOnly = ccShiftDown() != 0 ? 1 : 0;
     }
     FlushKeys();
   }
 
   if (GraphicPlacement == 1) {
-    if (KeyHit(37) != 0) gpX -= 1;
-    if (KeyHit(39) != 0) gpX += 1;
-    if (KeyHit(38) != 0) gpY -= 1;
-    if (KeyHit(40) != 0) gpY += 1;
+    if (KeyHit(platform::KEY_LEFT) != 0) gpX -= 1;
+    if (KeyHit(platform::KEY_RIGHT) != 0) gpX += 1;
+    if (KeyHit(platform::KEY_UP) != 0) gpY -= 1;
+    if (KeyHit(platform::KEY_DOWN) != 0) gpY += 1;
   }
 
   if (Paused == 0 && Suspended == 0 && CurrentTScreen) CurrentTScreen->SpecificKeys();

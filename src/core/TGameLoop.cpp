@@ -2,17 +2,17 @@
 // the frame's drawing and the screen change.
 #include <cmath>
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "core/TScreen.h"
-#include "gui/TLoadingScreen.h"
-#include "gui/TMousePointer.h"
+#include "core/TLoadingProgress.h"
+#include "core/TPointer.h"
+#include "core/TScreenBase.h"
+#include "core/ccInput.h"
 #include "platform/Events.h"
 #include "platform/System.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 
 int TGame::MainLogicLoop() {
   FixedRateLogic->Calc();
@@ -38,16 +38,24 @@ int TGame::LogicWrapper() {
   Mouse->Manage();
   DoPeekEvent();
   ReadKeys();
+  ReadShortcutKeys();
   if (InstantExit == 1) return -1;
-  if (Paused == 1 || Suspended == 1) return 0;
+  if (LogicStopped() == 1) return 0;
   GameFade->Manage();
   if (Fading() == 1 && GameFade->AllowAnim == 0) return 1;
   ScreenChange();
+  PreScreenLogic();
   if (CurrentTScreen && (LogicFix == 0 || Fading() == 0 || GameFade->AllowAnim == 1))
     CurrentTScreen->Logic();
   if (Fade == 0) ScreenChange();
   return 1;
 }
+
+int TGame::ReadShortcutKeys() { return 0; }
+
+int TGame::LogicStopped() { return Paused == 1 || Suspended == 1 ? 1 : 0; }
+
+int TGame::PreScreenLogic() { return 0; }
 
 int TGame::DoPeekEvent() {
   platform::pollSystem();
@@ -151,9 +159,7 @@ int TGame::ScreenChange() {
 }
 
 int TGame::MoveBar() {
-  LoadingScreen->Progress();
-  LoadingScreen->Draw();
-  ccFlip();
+  if (LoadingScreen) LoadingScreen->MoveBar();
   return 0;
 }
 

@@ -1,8 +1,8 @@
 // The writable folder and the data paths.
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccSystem.h"
 

@@ -1,9 +1,9 @@
 // The settings ini (23 keys mapped to fields) and the two crash markers.
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "platform/Files.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
+#include "util/Globals.h"
 #include "util/TIniFile.h"
 #include "util/ccErrors.h"
 #include "util/ccIni.h"

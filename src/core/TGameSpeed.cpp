@@ -75,3 +75,8 @@ int TGame::ParticlesChange(int step) {
   FixedRateLogic->Init();
   return 0;
 }
+
+int ccSecondsToGameUnits(int seconds) {
+  if (!Game) return 0;
+  return int(Game->CalcAnimLength(seconds * 1000));
+}

@@ -1,14 +1,14 @@
 // Pause, focus and closing; the window's and drawing area's positions.
-#include "core/Globals.h"
+#include "core/TDrawable.h"
 #include "core/TGame.h"
-#include "core/TScreen.h"
-#include "gfx/TSprite.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "core/TProfile.h"
+#include "core/TScreenBase.h"
+#include "core/ccInput.h"
 #include "platform/Draw.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
-#include "profiles/TProfile.h"
-#include "util/ccInput.h"
+#include "util/Globals.h"
 #include "util/ccSystem.h"
 
 int TGame::CheckWindow() {
@@ -92,8 +92,7 @@ int TGame::UnPause() {
 }
 
 int TGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) {
-  SpritePaused = TSprite::Create(image, 0, 0);
-  SpritePaused->Centre();
+  (void)image;
   return 0;
 }
 

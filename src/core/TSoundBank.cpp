@@ -1,8 +1,8 @@
 #include "core/TSoundBank.h"
 
-#include "core/Globals.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 
 std::shared_ptr<TSoundBank> sounds;

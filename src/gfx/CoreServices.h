@@ -3,13 +3,13 @@
 // picture size, the checked loaders, the text-shadow globals and TColor.
 #pragma once
 
-#include "core/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
+#include "core/ccInput.h"
+#include "util/Globals.h"
 #include "util/TColor.h"
 #include "util/ccErrors.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 #include "util/ccMaths.h"
 #include "util/ccSections.h"
 #include "util/ccStrings.h"

@@ -9,7 +9,6 @@
 
 int TBitmapFont::UseBuggedStringHeight = 1;
 
-TBitmapFontPtr BitMapFont20, BitMapFont25;
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "util/ccStrings.h"
 
-class TBitmapFont {
+class TBitmapFont : public TTextWidth {
  public:
   double CharGap = 0;
   int ChangeHandle = 0;
@@ -62,7 +63,7 @@ class TBitmapFont {
   virtual int ResetHandle();
   // 0 when the text has too few measured glyphs to divide by.
   virtual double StringHeight(const std::string& text) const;
-  virtual double StringWidth(const std::string& text) const;
+  double StringWidth(const std::string& text) const override;
   virtual std::string TruncateString(const std::string& text, int limit) const;
 
  protected:
@@ -73,6 +74,3 @@ class TBitmapFont {
 };
 
 using TBitmapFontPtr = std::shared_ptr<TBitmapFont>;
-
-// The game's two bitmap fonts, made at start-up.
-extern TBitmapFontPtr BitMapFont20, BitMapFont25;

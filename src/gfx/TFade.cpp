@@ -119,3 +119,19 @@ int TFade::Zero() {
   Ratio = 0;
   return Draw();
 }
+
+int ccFadeScreen(int milliseconds, int out, const platform::ChannelPtr& channel) {
+  platform::ImagePtr picture = platform::Image::create(ScreenWidth, ScreenHeight, 1);
+  platform::grabImage(*picture, 0, 0);
+  picture->setHandle(0, 0);
+  TFade fade;
+  fade.Init(float(milliseconds), picture, channel);
+  fade.FadeDo(out);
+  if (out != 0) {
+    fade.Zero();
+  } else {
+    fade.Full();
+  }
+  ccRestoreSolidMode();
+  return 0;
+}

@@ -42,3 +42,7 @@ class TFade {
   virtual int Full();
   virtual int Zero();
 };
+
+// Blocking fade of the picture on the back buffer through a TFade (a key or
+// click cuts it).
+int ccFadeScreen(int milliseconds, int out, const platform::ChannelPtr& channel);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gfx/TBitmapFont.h"
-#include "gfx/TShadow.h"
+#include "util/TShadow.h"
 
 class TColor;
 namespace platform {

@@ -9,7 +9,7 @@
 
 // ShowErrors (core/Globals.h): while non-zero a name missing from a bank is
 // a fatal error.
-#include "core/Globals.h"
+#include "util/Globals.h"
 
 class TImageBank : public std::map<std::string, TGameImagePtr> {
  public:

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/TDrawable.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TSineCounter.h"
 
@@ -18,7 +19,7 @@ using TSpritePtr = std::shared_ptr<TSprite>;
 // Called with the sprite when its animation stops or wraps.
 using TSpriteHook = std::function<int(TSprite&)>;
 
-class TSprite : public std::enable_shared_from_this<TSprite> {
+class TSprite : public std::enable_shared_from_this<TSprite>, public TDrawable {
  public:
   std::string name;
   int active = 0;

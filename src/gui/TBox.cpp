@@ -1,5 +1,6 @@
 #include "gui/TBox.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/Draw.h"
@@ -32,4 +33,24 @@ int TBox::Init(float x, float y, float w, float h, std::shared_ptr<TColor> color
 int TBox::Kill() {
   Color.reset();
   return 0;
+}
+
+int TBox::SetCoords(float x, float y, float w, float h) {
+  X = x;
+  Y = y;
+  W = w;
+  H = h;
+  return 0;
+}
+
+int TBox::FitRows(float rowHeight) {
+  if (rowHeight > 0) H = std::floor(H / rowHeight) * rowHeight;
+  return 0;
+}
+
+int TBox::RowAt(float x, float y, float rowHeight, float widthScale, int rows) const {
+  if (!(X <= x && x < X + W * widthScale)) return -1;
+  for (int k = 0; k < rows; ++k)
+    if (Y + float(k) * rowHeight < y && y < Y + float(k + 1) * rowHeight) return k;
+  return -1;
 }

@@ -4,15 +4,15 @@
 
 #include <utility>
 
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
 #include "gfx/TBitmapFont.h"
-#include "gfx/TShadow.h"
 #include "gui/TLabel.h"
 #include "gui/TMouseRepeat.h"
 #include "platform/Draw.h"
+#include "util/Globals.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccImage.h"
 
 std::string TButton::Ext = ".png";

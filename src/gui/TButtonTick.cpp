@@ -6,9 +6,10 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
+#include "core/TPointer.h"
 #include "gui/TButton.h"
-#include "gui/TMousePointer.h"
 #include "gui/TMouseRepeat.h"
+#include "platform/Keys.h"
 
 int TButton::Manage() {
   const bool live = Active != 0 && (Disabled == 0 || (Disabled == 1 && ClickDisabled == 1));
@@ -21,7 +22,7 @@ int TButton::Manage() {
   } else {
     ManageAnim();
     if (GlowMode > 0) ManageGlow();
-    TMousePointer& mouse = *Game->Mouse;
+    TPointer& mouse = *Game->Mouse;
     const float left = x + offx, top = y + offy;
     const float mx = float(mouse.x), my = float(mouse.y);
     bool over = left <= mx && mx < left + float(w) && top <= my && my < top + float(h);
@@ -51,8 +52,8 @@ int TButton::Manage() {
     }
     if (OKButton != 0) {
       // Enter takes its hit; Space is taken only when Enter was not hit.
-      bool key = KeyHit(13) != 0;
-      if (!key && KeyHit(32) != 0 && OKButtonUseSpace != 0) key = true;
+      bool key = KeyHit(platform::KEY_ENTER) != 0;
+      if (!key && KeyHit(platform::KEY_SPACE) != 0 && OKButtonUseSpace != 0) key = true;
       if (key) SimulateClick();
     }
   }

@@ -4,22 +4,22 @@
 #include <numbers>
 #include <utility>
 
-#include "core/Globals.h"
 #include "core/TChannelArray.h"
 #include "core/TGame.h"
 #include "core/TGameChannel.h"
 #include "core/TGameSound.h"
+#include "core/ccInput.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameImage.h"
-#include "gfx/TShadow.h"
 #include "gfx/TSprite.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
 #include "platform/System.h"
+#include "util/Globals.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 #include "util/ccText.h"
 
 namespace {

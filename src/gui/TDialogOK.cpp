@@ -4,10 +4,11 @@
 
 #include "core/Input.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
-#include "gui/TMousePointer.h"
-#include "util/ccInput.h"
+#include "platform/Keys.h"
 
 std::shared_ptr<TDialogOK> TDialogOK::Create(const std::string& text,
                                              platform::ImagePtr background, int width,
@@ -44,7 +45,7 @@ int TDialogOK::Manage() {
   if (TDialog::Manage() == 0) return 0;
   if (CloseResult != 0) return CloseResult;
   if (Transitioning != 0 || !Menu) return 0;
-  if (KeyHit(27) != 0 || (ClickAnywhereCloses == 1 && Game->Mouse->GetMh(1) != 0)) {
+  if (KeyHit(platform::KEY_ESCAPE) != 0 || (ClickAnywhereCloses == 1 && Game->Mouse->GetMh(1) != 0)) {
     if (TButtonPtr ok = Menu->FindButton("OK")) ok->SimulateClick();
     return OKClick();
   }

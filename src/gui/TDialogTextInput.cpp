@@ -4,17 +4,18 @@
 
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "core/TScreen.h"
-#include "gfx/TShadow.h"
+#include "core/ccInput.h"
 #include "gui/TDialogOK.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
+#include "gui/TScreen.h"
 #include "gui/TTextInput.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
 #include "platform/Text.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 
 TDialogTextInput::TDialogTextInput() = default;
 TDialogTextInput::~TDialogTextInput() = default;
@@ -221,7 +222,7 @@ int TDialogTextInput::Manage() {
   }
   if (cancel) {
     const bool clicked = Menu->Clicked("Cancel") != 0;
-    if (clicked || (cancel->Active != 0 && KeyHit(27) != 0)) {
+    if (clicked || (cancel->Active != 0 && KeyHit(platform::KEY_ESCAPE) != 0)) {
       TextInput->Finish();
       if (!clicked) ClickSound();
       return CancelClick();

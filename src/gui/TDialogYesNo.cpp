@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "core/Input.h"
+#include "core/ccInput.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
-#include "util/ccInput.h"
+#include "platform/Keys.h"
 
 std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& text,
                                                    platform::ImagePtr background,
@@ -46,11 +47,11 @@ int TDialogYesNo::Manage() {
   if (Transitioning != 0 || !Menu) return 0;
   // A key that is tested takes its hit: N counts only without Escape, Y only
   // without either.
-  if (KeyHit(27) != 0 || KeyHit(78) != 0) {
+  if (KeyHit(platform::KEY_ESCAPE) != 0 || KeyHit(platform::KEY_N) != 0) {
     if (TButtonPtr no = Menu->FindButton("No")) no->SimulateClick();
     return NoClick();
   }
-  if (KeyHit(89) != 0) {
+  if (KeyHit(platform::KEY_Y) != 0) {
     if (TButtonPtr yes = Menu->FindButton("Yes")) yes->SimulateClick();
     return YesClick();
   }

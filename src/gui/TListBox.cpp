@@ -7,17 +7,18 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
+#include "core/TPointer.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TFont.h"
 #include "gfx/TGameImage.h"
-#include "gfx/TShadow.h"
 #include "gui/TBox.h"
 #include "gui/TKeyRepeat.h"
 #include "gui/TMenu.h"
-#include "gui/TMousePointer.h"
 #include "gui/TScrollBar.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccMaths.h"
 #include "util/ccText.h"
 
@@ -61,7 +62,7 @@ int TListBox::CalcLineHeight() {
     DisplayLines = 0;
     return 0;
   }
-  if (RoundHeight != 0) Box->H = std::floor(Box->H / float(LineHeight)) * float(LineHeight);
+  if (RoundHeight != 0) Box->FitRows(float(LineHeight));
   DisplayLines = int(Box->H / float(LineHeight));
   return 0;
 }
@@ -122,13 +123,7 @@ int TListBox::SetClickSound(std::shared_ptr<TGameSound> sound) {
   return 0;
 }
 
-int TListBox::SetCoords(float x, float y, float w, float h) {
-  Box->X = x;
-  Box->Y = y;
-  Box->W = w;
-  Box->H = h;
-  return 0;
-}
+int TListBox::SetCoords(float x, float y, float w, float h) { return Box->SetCoords(x, y, w, h); }
 
 int TListBox::SetupBox(std::shared_ptr<TColor> color) {
   Box->Color = std::move(color);
@@ -176,16 +171,12 @@ int TListBox::Manage() {
     TopIndex = ScrollBar->Value;
   }
   // The press is taken whether or not a row is hit.
-  TMousePointer& mouse = *Game->Mouse;
+  TPointer& mouse = *Game->Mouse;
   if (mouse.GetMh(1) != 0) {
-    const float mx = float(mouse.x), my = float(mouse.y);
-    const float bx = Box->X, by = Box->Y, bw = Box->W;
-    const float rowH = float(LineHeight) * Scale;
-    for (int r = TopIndex; r < GetTempLimit(); ++r) {
-      const int k = r - TopIndex;
-      if (!(bx <= mx && mx < bx + bw * Scale && by + float(k) * rowH < my &&
-            my < by + float(k + 1) * rowH))
-        continue;
+    const int k = Box->RowAt(float(mouse.x), float(mouse.y), float(LineHeight) * Scale, Scale,
+                             GetTempLimit() - TopIndex);
+    if (k >= 0) {
+      const int r = TopIndex + k;
       if (DoubleClickCounter > 0 && r == Index) {
         DoubleClicked = r;
       } else {
@@ -194,15 +185,14 @@ int TListBox::Manage() {
       SetIndex(r);
       // An unconsumed double click opens no new window.
       DoubleClickCounter = DoubleClicked == -1 ? DoubleClickTime : 0;
-      break;
     }
   }
   if (ArrowKeysMoveHighlight != 0) {
-    if (UpKeyRepeat->GetKey(38) != 0 && Index > 0) {
+    if (UpKeyRepeat->GetKey(platform::KEY_UP) != 0 && Index > 0) {
       PlayClick();
       SetIndex(Index - 1);
     }
-    if (DownKeyRepeat->GetKey(40) != 0 && Index < Count() - 1) {
+    if (DownKeyRepeat->GetKey(platform::KEY_DOWN) != 0 && Index < Count() - 1) {
       PlayClick();
       SetIndex(Index + 1);
     }

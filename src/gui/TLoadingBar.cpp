@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Globals.h"
 #include "platform/Draw.h"
+#include "util/Globals.h"
 #include "util/ccImage.h"
 
 int TLoadingBar::Init(platform::ImagePtr bar, platform::ImagePtr empty,

@@ -1,15 +1,17 @@
 #include "gui/TLoadingScreen.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "gui/TButton.h"
 #include "gui/TLoadingBar.h"
-#include "gui/TMousePointer.h"
 #include "platform/Draw.h"
+#include "platform/Keys.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
-#include "util/ccInput.h"
+#include "util/ccImage.h"
 
 namespace {
 
@@ -76,6 +78,13 @@ int TLoadingScreen::Progress() {
   return 0;
 }
 
+int TLoadingScreen::MoveBar() {
+  Progress();
+  Draw();
+  ccFlip();
+  return 0;
+}
+
 int TLoadingScreen::Start() {
   TScreen::Start();
   if (EscapeCloses == 0) Game->IgnoreEscapeKey = 1;
@@ -84,9 +93,9 @@ int TLoadingScreen::Start() {
 
 int TLoadingScreen::DrawLoading(int flip) {
   if (flip != 0) platform::cls();
-  if (flip == 0 || (flip == 1 && Game->Music == 1)) {
+  if (flip == 0 || Game->Music == 1) {
     const platform::ImagePtr& picture =
-        DrawLoadingTextImage2 == 1 && LoadingTextImage2 ? LoadingTextImage2 : LoadingTextImage;
+        LoadingTextImage2 && DrawLoadingTextImage2 != 0 ? LoadingTextImage2 : LoadingTextImage;
     if (picture) platform::drawImage(*picture, float(LoadingX), float(LoadingY), 0);
   }
   if (flip != 0) {
@@ -116,7 +125,7 @@ int TLoadingScreen::Logic() {
     const int clicks = Game->Mouse->GetMh(0);
     ClickHereButton->Manage();
     const bool clicked = ClickHereButton->Clicked != 0;
-    go = clicked || clicks != 0 || (EscapeCloses == 0 && KeyHit(27) != 0);
+    go = clicked || clicks != 0 || (EscapeCloses == 0 && KeyHit(platform::KEY_ESCAPE) != 0);
     if (go && !clicked) ClickHereButton->SimulateClick();
   }
   if (go) {

@@ -1,20 +1,21 @@
 // The framework's loading screen: a loading bar, a centred loading-text
 // picture and an optional click-here button shown once loading is complete.
-// The loader calls Progress and Draw after each step and flips itself; once
-// current, the screen waits for the button (or any click) and fades out to
-// its destination.
+// Loading runs before the main loop, so the loader shows each step at once
+// (MoveBar: Progress, Draw, flip); once current, the screen waits for the
+// button (or any click) and fades out to its destination.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "core/TScreen.h"
+#include "core/TLoadingProgress.h"
+#include "gui/TScreen.h"
 
 class TButton;
 class TLoadingBar;
 
-class TLoadingScreen : public TScreen {
+class TLoadingScreen : public TScreen, public TLoadingProgress {
  public:
   std::shared_ptr<TLoadingBar> LoadingBar;
   std::shared_ptr<TButton> ClickHereButton;
@@ -47,4 +48,5 @@ class TLoadingScreen : public TScreen {
                                  int py);
   virtual int DrawLoading(int flip);
   virtual int Progress();
+  int MoveBar() override;
 };

@@ -1,12 +1,12 @@
 #include "gui/TMenu.h"
 
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "core/TGameSound.h"
+#include "core/TPointer.h"
 #include "gui/TLabel.h"
-#include "gui/TMousePointer.h"
 #include "platform/Text.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 
 std::string TMenu::SoundExt = ".wav";

@@ -1,8 +1,8 @@
 #include "gui/TMouseRepeat.h"
 
 #include "core/TGame.h"
+#include "core/TPointer.h"
 #include "gui/RepeatCounter.h"
-#include "gui/TMousePointer.h"
 
 int TMouseRepeat::ClearDelays() {
   InitialDelayCounter = 0;

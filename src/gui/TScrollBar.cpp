@@ -5,9 +5,9 @@
 
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
 #include "gfx/TGameImage.h"
 #include "gui/TMenu.h"
-#include "gui/TMousePointer.h"
 #include "platform/Draw.h"
 #include "util/ccMaths.h"
 
@@ -129,7 +129,7 @@ bool TScrollBar::OverSlider(float mx, float my) const {
 }
 
 int TScrollBar::Manage() {
-  const TMousePointer& mouse = *Game->Mouse;
+  const TPointer& mouse = *Game->Mouse;
   const float mx = float(mouse.x), my = float(mouse.y);
   // The arrows' click flags are read only in a tick in which they ran.
   if (Menu && Menu->Manage(0, 0) != 0) {

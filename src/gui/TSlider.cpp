@@ -1,7 +1,7 @@
 #include "gui/TSlider.h"
 
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
 #include "platform/Draw.h"
 #include "util/ccMaths.h"
 

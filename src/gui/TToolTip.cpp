@@ -1,22 +1,22 @@
 #include "gui/TToolTip.h"
 
-#include "core/Globals.h"
 #include "core/TChannelArray.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
+#include "core/TPointer.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TFont.h"
 #include "gfx/TGameImage.h"
-#include "gui/TMousePointer.h"
 #include "platform/Draw.h"
+#include "util/Globals.h"
 #include "util/TColor.h"
 #include "util/ccStrings.h"
 #include "util/ccText.h"
 
 void TToolTip::Place() {
   if (!image) return;
-  const TMousePointer& mouse = *Game->Mouse;
+  const TPointer& mouse = *Game->Mouse;
   const float mx = float(mouse.x), my = float(mouse.y), ph = float(mouse.h);
   const float tw = float(image->w), th = float(image->h);
   const float gap = float(GapFromMouse);

@@ -30,6 +30,7 @@ std::unique_ptr<detail::Display> currentDisplay;
 bool isOpen = false;
 int openDepth = 0;
 std::string title;
+Pixmap icon;
 
 std::vector<DisplayMode> modes() {
   std::vector<DisplayMode> list;
@@ -47,7 +48,10 @@ Display* display() { return currentDisplay.get(); }
 
 void setDisplay(std::unique_ptr<Display> d) {
   currentDisplay = std::move(d);
-  if (currentDisplay) currentDisplay->setTitle(title);
+  if (currentDisplay) {
+    currentDisplay->setTitle(title);
+    if (!icon.empty()) currentDisplay->setIcon(icon);
+  }
   isOpen = false;
   openDepth = 0;
 }
@@ -112,6 +116,11 @@ void setAppTitle(const std::string& text) {
 }
 
 std::string appTitle() { return title; }
+
+void setAppIcon(const Pixmap& picture) {
+  icon = picture;
+  if (currentDisplay && !icon.empty()) currentDisplay->setIcon(icon);
+}
 
 bool desktopSize(int& width, int& height) {
   return currentDisplay && currentDisplay->desktopSize(width, height);

@@ -1,10 +1,10 @@
 #include "publisher/QVEndLevelMenu.h"
 
-#include "core/Globals.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
-#include "startup/LoadData.h"
+#include "util/Globals.h"
 
 namespace {
 const char* const kButtons[3] = {"nextpuzzle", "restartpuzzle", "backtomenu"};

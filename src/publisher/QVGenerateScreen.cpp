@@ -1,13 +1,13 @@
 #include "publisher/QVGenerateScreen.h"
 
-#include "core/Globals.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
+#include "gfx/GameArt.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TImageBank.h"
-#include "gui/TMousePointer.h"
 #include "platform/Draw.h"
-#include "startup/LoadData.h"
-#include "util/ccInput.h"
+#include "util/Globals.h"
 #include "util/ccText.h"
 
 int QVGenerateScreen::Load() {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/TScreen.h"
+#include "gui/TScreen.h"
 
 class TAnimation;
 

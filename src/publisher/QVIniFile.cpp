@@ -1,11 +1,11 @@
 #include "publisher/QVIniFile.h"
 
-#include "core/Globals.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
 #include "platform/Text.h"
 #include "publisher/qcFiles.h"
 #include "publisher/qcStreams.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccIni.h"
 #include "util/ccStrings.h"

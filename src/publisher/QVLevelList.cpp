@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Input.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TSineCounter.h"
 #include "gui/TMenu.h"
@@ -13,8 +14,6 @@
 #include "publisher/QVMouse.h"
 #include "publisher/qcLevels.h"
 #include "publisher/qcText.h"
-#include "startup/GameInits.h"
-#include "startup/LoadData.h"
 #include "util/TIniFile.h"
 #include "util/ccText.h"
 

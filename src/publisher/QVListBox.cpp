@@ -5,12 +5,12 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameSound.h"
+#include "core/TPointer.h"
 #include "gfx/TFont.h"
-#include "gfx/TShadow.h"
 #include "gui/TBox.h"
-#include "gui/TMousePointer.h"
 #include "platform/Draw.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccText.h"
 
 std::shared_ptr<QVListBox> QVListBox::Create(int unused, int gap, int centred, int drawBox,
@@ -42,13 +42,7 @@ int QVListBox::SetupFont(std::shared_ptr<platform::ImageFont> font,
   return 0;
 }
 
-int QVListBox::SetCoords(float x, float y, float w, float h) {
-  Box->X = x;
-  Box->Y = y;
-  Box->W = w;
-  Box->H = h;
-  return 0;
-}
+int QVListBox::SetCoords(float x, float y, float w, float h) { return Box->SetCoords(x, y, w, h); }
 
 int QVListBox::SetupBox(std::shared_ptr<TColor> colour) {
   Box->Color = std::move(colour);
@@ -57,8 +51,7 @@ int QVListBox::SetupBox(std::shared_ptr<TColor> colour) {
 
 int QVListBox::CalcLineHeight() {
   LineHeight = int((Font ? Font->H : 0.0f) + float(2 * Gap));
-  if (RoundHeight == 1 && LineHeight > 0)
-    Box->H = std::floor(Box->H / float(LineHeight)) * float(LineHeight);
+  if (RoundHeight == 1) Box->FitRows(float(LineHeight));
   return 0;
 }
 
@@ -79,14 +72,11 @@ int QVListBox::SetIndex(int index) {
 }
 
 int QVListBox::Manage() {
-  TMousePointer& mouse = *Game->Mouse;
+  TPointer& mouse = *Game->Mouse;
   if (mouse.GetMh(1) != 0) {
-    const float mx = float(mouse.x), my = float(mouse.y);
-    for (int i = 0; i <= EndList - StartList; ++i) {
-      const float top = Box->Y + float(i * LineHeight);
-      const bool inRow = mx >= Box->X && mx < Box->X + Box->W && my > top &&
-                         my < top + float(LineHeight);
-      if (!inRow) continue;
+    const int i = Box->RowAt(float(mouse.x), float(mouse.y), float(LineHeight), 1.0f,
+                             EndList - StartList + 1);
+    if (i >= 0) {
       const int n = StartList + i;
       if (DoubleClickCounter > 0 && Index == n) {
         DoubleClicked = n;
@@ -95,7 +85,6 @@ int QVListBox::Manage() {
       }
       SetIndex(n);
       DoubleClickCounter = DoubleClickTime;
-      break;
     }
   }
   if (DoubleClickCounter > 0) DoubleClickCounter -= Delta;

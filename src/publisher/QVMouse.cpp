@@ -4,7 +4,7 @@
 
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
 #include "platform/System.h"
 
 std::shared_ptr<QVMouse> kmouse;
@@ -37,7 +37,7 @@ int QVMouse::Drag() {
 int QVMouse::UpdateMouseClicks() { return UpdateMouseClicksAt(int(platform::millisecs())); }
 
 int QVMouse::UpdateMouseClicksAt(int now) {
-  const TMousePointer& mouse = *Game->Mouse;
+  const TPointer& mouse = *Game->Mouse;
   x = mouse.x;
   y = mouse.y;
 

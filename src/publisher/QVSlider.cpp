@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
 #include "platform/Draw.h"
 #include "util/ccImage.h"
 #include "util/ccMaths.h"
@@ -60,7 +60,7 @@ int QVSlider::SetValue(int value) {
 
 int QVSlider::Manage() {
   if (active == 0) return 0;
-  TMousePointer& mouse = *Game->Mouse;
+  TPointer& mouse = *Game->Mouse;
   const float px = float(mouse.x), py = float(mouse.y);
   const bool over = x - 10 <= px && px < x + float(w) + 10 && y - float(BorderY) <= py &&
                     py < y + float(h) + float(BorderY);

@@ -1,11 +1,11 @@
 #include "publisher/QVTutorial.h"
 
-#include "core/Globals.h"
 #include "core/TChannelArray.h"
 #include "core/TGame.h"
 #include "core/TSoundBank.h"
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 
 QVTutorial::QVTutorial() : posx(ScreenWidth / 2), posy(ScreenHeight / 2) {}

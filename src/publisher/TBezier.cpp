@@ -4,7 +4,7 @@
 
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
 #include "platform/Draw.h"
 #include "platform/Stream.h"
 
@@ -117,7 +117,7 @@ int TBezier::TestCurve(int x1, int y1, int x2, int y2) {
   ay = float(y1);
   dx = float(x2);
   dy = float(y2);
-  const TMousePointer& mouse = *Game->Mouse;
+  const TPointer& mouse = *Game->Mouse;
   if (mouse.b1 != 0) {
     bx = float(mouse.x);
     by = float(mouse.y);

@@ -1,7 +1,7 @@
 #include "publisher/TSaveGameManager.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
+#include "core/ccInput.h"
 #include "gui/TBox.h"
 #include "gui/TDialogOK.h"
 #include "gui/TDialogYesNo.h"
@@ -9,8 +9,9 @@
 #include "gui/TMenu.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
+#include "platform/Keys.h"
 #include "publisher/QVListBox.h"
-#include "util/ccInput.h"
+#include "util/Globals.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ int TSaveGameManager::Manage() {
     return OKClick();
   }
   if (Menu->Clicked("Load") != 0) return OKClick();
-  if (KeyHit(27) != 0) {
+  if (KeyHit(platform::KEY_ESCAPE) != 0) {
     ClickSound();
     CancelClick();
     return -1;

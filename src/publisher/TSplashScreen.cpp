@@ -1,9 +1,9 @@
 #include "publisher/TSplashScreen.h"
 
 #include "core/TGame.h"
+#include "core/ccInput.h"
 #include "util/ccErrors.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 
 int TSplashScreen::Init(const std::string& picture, const std::string& sound, int soundFlag,
                         int fadeSoundFlag) {

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "util/Globals.h"
+#include "util/ccErrors.h"
 
-std::string qcUseUtf8() { return "utf8::"; }
+std::string qcUseUtf8() { return kUtf8StreamPrefix; }
 
 namespace {
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

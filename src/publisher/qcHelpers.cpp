@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "core/TGame.h"
+#include "core/TPointer.h"
+#include "gfx/GameArt.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
 #include "gui/TButton.h"
-#include "gui/TMousePointer.h"
 #include "platform/Text.h"
 #include "publisher/QVMouse.h"
-#include "startup/LoadData.h"
 
 int AddToImageBank(platform::ImagePtr image, const std::string& name, int midHandle,
                    std::shared_ptr<TImageBank> bank) {
@@ -127,7 +127,7 @@ std::string qcTrimNewline(const std::string& text) {
 }
 
 int IsMouseInside(int left, int top, int right, int bottom) {
-  const TMousePointer& mouse = *Game->Mouse;
+  const TPointer& mouse = *Game->Mouse;
   return left < mouse.x && mouse.x < right && top < mouse.y && mouse.y < bottom ? 1 : 0;
 }
 

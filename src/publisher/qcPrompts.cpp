@@ -2,13 +2,12 @@
 
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
-#include "gfx/TShadow.h"
 #include "gui/TDialogTextInput.h"
 #include "gui/TTextInput.h"
-#include "startup/GameInits.h"
-#include "startup/LoadData.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 
 namespace {
 

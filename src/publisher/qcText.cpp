@@ -1,7 +1,7 @@
 #include "publisher/qcText.h"
 
-#include "core/Globals.h"
 #include "platform/Draw.h"
+#include "util/Globals.h"
 #include "util/ccStrings.h"
 #include "util/ccText.h"
 

@@ -6,7 +6,7 @@
 #include "core/TGame.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
-#include "startup/Shutdown.h"
+#include "util/ccErrors.h"
 
 std::string QuorvaneWebHost;
 std::string QuorvaneProductCode;
@@ -14,6 +14,7 @@ std::string QuorvaneLinkSource;
 std::string QuorvaneLinkTarget;
 
 std::function<bool(const std::string&)> qcBrowserOpen = platform::openUrl;
+std::function<void()> qcShutdownFunction;
 
 namespace {
 
@@ -75,7 +76,10 @@ int qcOpenURL(const std::string& address) {
   // The browser cannot be seen over the game's full-screen window.
   if (wasFullScreen) platform::closeGraphics();
   if (qcBrowserOpen) qcBrowserOpen(address);
-  if (wasFullScreen) Shutdown();
+  if (wasFullScreen) {
+    if (qcShutdownFunction) qcShutdownFunction();
+    ccEndProgram(ExitStatus);
+  }
   return 0;
 }
 

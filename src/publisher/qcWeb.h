@@ -18,6 +18,10 @@ extern std::string QuorvaneLinkTarget;
 // Hands an address to the browser; platform::openUrl (xdg-open with the
 // address as one argument, http and https only). Tests replace it.
 extern std::function<bool(const std::string&)> qcBrowserOpen;
+// Ends the program the game's way (its Shutdown), after a browser opened
+// over the full screen; the program's wiring installs it. Unset: the program
+// ends at once with ExitStatus.
+extern std::function<void()> qcShutdownFunction;
 
 // 1 for an http or https address with something after the scheme and no
 // control characters; only such addresses are ever opened.

@@ -1,28 +1,26 @@
 #include "startup/GameInits.h"
 
-#include "core/Globals.h"
 #include "core/TChannelArray.h"
-#include "core/TQuorvaneGame.h"
 #include "core/TSoundBank.h"
-#include "game/round/TWordList.h"
-#include "game/screens/TState.h"
+#include "core/ccInput.h"
+#include "gfx/GameArt.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/ImageCodec.h"
 #include "platform/System.h"
-#include "profiles/TWordHighScoreList.h"
+#include "publisher/TQuorvaneGame.h"
 #include "publisher/TSplashScreen.h"
 #include "startup/LoadData.h"
+#include "startup/StartupHooks.h"
 #include "startup/pakfile/TPakFileManager.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
-#include "util/ccInput.h"
 
 std::string ResourcesPath;
-std::shared_ptr<platform::ImageFont> FontCalibri14, FontCalibri16, FontCalibri18,
-    FontCalibri20, FontCalibri25, FontCalibri34;
 
 namespace {
 
@@ -75,8 +73,11 @@ int GameInits() {
   images->SetPath(Game->ImagePath);
   sounds->SetPath(Game->SoundPath);
   ConfigIniStart(Game->SubPath);
-  HighscoreList->Create("word", 10);
-  HighscoreList->Load();
+  if (LoadHighScoresHook) LoadHighScoresHook();
+  // The window's icon is the logo's first tile; without the picture the
+  // window goes without.
+  if (auto bytes = platform::readFile(Game->ImagePath + "icon.png"))
+    if (auto icon = platform::decodeImage(*bytes)) platform::setAppIcon(*icon);
   Game->GraphicsCreate();
   platform::hidePointer();
   Game->PortalSplash = 0;
@@ -86,8 +87,7 @@ int GameInits() {
   platform::setAutoMidHandle(true);
   LoadData();
   ccFlushAll();
-  states = std::make_shared<TState>();
-  states->ClearAll();
-  wordlist->Init(Game->ImagePath + "words");
+  if (CreateStatesHook) CreateStatesHook();
+  if (LoadDictionaryHook) LoadDictionaryHook(Game->ImagePath + "words");
   return 0;
 }

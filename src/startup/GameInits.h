@@ -9,17 +9,9 @@
 
 #include "startup/ConfigFile.h"
 
-namespace platform {
-class ImageFont;
-}
-
 // Game->DataPrefix + "data/resources/": the archive, the phrases and the
 // loose resource files.
 extern std::string ResourcesPath;
-
-// "calibri.ttf" from the archive at six sizes, smoothed.
-extern std::shared_ptr<platform::ImageFont> FontCalibri14, FontCalibri16, FontCalibri18,
-    FontCalibri20, FontCalibri25, FontCalibri34;
 
 // Runs once, before the main loop; a failure unwinds to the entry's guard.
 int GameInits();

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TSoundBank.h"
-#include "game/round/TPhraseCategory.h"
-#include "game/screens/TTitleScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gui/TLoadingBar.h"
 #include "gui/TMousePointer.h"
@@ -14,25 +12,11 @@
 #include "publisher/qcHelpers.h"
 #include "startup/GameInits.h"
 #include "startup/QVLoadingScreen.h"
+#include "startup/StartupHooks.h"
 #include "startup/pakfile/TPakFileManager.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccImage.h"
-
-std::array<platform::ImagePtr, 27> imgNormal;
-std::array<platform::ImagePtr, 27> imgUsed;
-std::array<platform::ImagePtr, 27> imgUsedDark;
-std::array<platform::ImagePtr, 27> imgPhrase;
-std::array<platform::ImagePtr, 27> imgGuess;
-std::array<platform::ImagePtr, 27> imgSmall;
-
-std::shared_ptr<TImageBank> images;
-std::shared_ptr<TImageBank> imagesNumbersNormal;
-std::shared_ptr<TImageBank> imagesNumbersSmall;
-std::shared_ptr<TImageBank> imagesGameplay;
-std::shared_ptr<TImageBank> imagesUsedLettersLight;
-std::shared_ptr<TImageBank> imagesUsedLettersDark;
-std::shared_ptr<TImageBank> imagesPhraseLetters;
-std::shared_ptr<TImageBank> imagesGuessLetters;
 
 namespace {
 
@@ -126,11 +110,9 @@ int LoadData() {
   LoadLetterSets();
   for (const GameplayPicture& picture : kGameplayPictures)
     imagesGameplay->Load(picture.file, "", picture.flags, picture.midHandle);
-  TitleScreen->Load();
-  TitleScreen->Start();
-  LoadingScreen->Destination = TitleScreen;
+  if (StartTitleScreenHook) LoadingScreen->Destination = StartTitleScreenHook();
   LoadingScreen->MoveBar();
-  ReadPhrases();
+  if (ReadPhrasesHook) ReadPhrasesHook();
   return 0;
 }
 
@@ -156,7 +138,7 @@ int LoadImages() {
       "phraseselectbox", "gameovertext",   "playscreenbox", "arrowleftgreen", "arrowrightgreen",
       "freemodeheader",
   };
-  Game->Mouse->Load("pointer");
+  GameMousePointer()->Load("pointer");
   for (const char* picture : kPictures) images->Load(picture, "", -1, 1);
   Game->SpritePausedCreate(images->Find("paused"));
   return 0;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "gfx/TParticleList.h"
 #include "gui/TMousePointer.h"
 #include "platform/System.h"
+#include "util/Globals.h"
 #include "util/TColor.h"
 
 TGameImagePtr PointerParticle;
@@ -31,7 +31,9 @@ void GiveRandomColour(const TParticlePtr& particle) {
 }  // namespace
 
 int PointerParticles() {
-  TMousePointer& mouse = *Game->Mouse;
+  TMousePointerPtr pointer = GameMousePointer();
+  if (!pointer) return 0;
+  TMousePointer& mouse = *pointer;
   mouse.SparkleCounter -= Delta;
   if (mouse.SparkleCounter > 0) return 0;
   // The overshoot is kept, so partial ticks count in full measure.
@@ -50,9 +52,10 @@ TParticlePtr PointerParticleMake(float x, float y, const TGameImagePtr& image) {
   const float scale = float(platform::rnd(0.2, 0.5));
   const float rotationSpeed = float(platform::rnd(0.2, 0.5));
   const float dx = float(platform::rnd(-0.05, 0.05));
-  if (!Game->Mouse->ParticleList) return nullptr;
-  return Game->Mouse->ParticleList->AddNew(int(x), int(y), image, dx, 0.0f, 0.0016f, 1000.0f,
-                                           1, direction, rotationSpeed, scale, 0.0f, 0, 0);
+  TMousePointerPtr pointer = GameMousePointer();
+  if (!pointer || !pointer->ParticleList) return nullptr;
+  return pointer->ParticleList->AddNew(int(x), int(y), image, dx, 0.0f, 0.0016f, 1000.0f, 1,
+                                       direction, rotationSpeed, scale, 0.0f, 0, 0);
 }
 
 int VictoryParticlesMake(float x, float y, const TGameImagePtr& image, int count) {

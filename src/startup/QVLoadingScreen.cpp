@@ -1,19 +1,17 @@
 #include "startup/QVLoadingScreen.h"
 
-#include "core/Globals.h"
 #include "core/TGame.h"
+#include "core/TGameFade.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "gui/TButton.h"
 #include "gui/TLoadingBar.h"
-#include "gui/TMousePointer.h"
-#include "platform/Draw.h"
 #include "platform/Files.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 
 std::shared_ptr<QVLoadingScreen> LoadingScreen;
-
-QVLoadingScreen::QVLoadingScreen() : LoadingBar(std::make_shared<TLoadingBar>()) {}
 
 int QVLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar,
                                  const std::string& text) {
@@ -41,63 +39,6 @@ int QVLoadingScreen::SpecialLoad(const std::string& background, const std::strin
   return 0;
 }
 
-int QVLoadingScreen::SetSteps(int steps) { return LoadingBar->SetSteps(steps); }
-
-int QVLoadingScreen::SetClickHereButton(const std::string& image, const std::string& moImage,
-                                        const std::string& moSound,
-                                        const std::string& clickSound, int y) {
-  ClickHereButton = std::make_shared<TButton>();
-  ClickHereButton->Load(image, moImage, moSound, clickSound, 0, 0, 1);
-  ClickHereButton->CentreX(y);
-  ClickHereButton->OKButton = 1;
-  return 0;
-}
-
-int QVLoadingScreen::Progress() {
-  LoadingBar->Progress();
-  Finished = LoadingBar->Finished;
-  if (Finished != 0) {
-    ccFlushAll();
-    Game->Mouse->UpdateCoords();
-  }
-  return 0;
-}
-
-int QVLoadingScreen::MoveBar() {
-  Progress();
-  Draw();
-  ccFlip();
-  return 0;
-}
-
-int QVLoadingScreen::Draw() {
-  TScreen::Draw();
-  if (Finished == 0 || !ClickHereButton) {
-    LoadingBar->Draw();
-    platform::setBlend(platform::Blend::Alpha);
-    if (Finished == 0) DrawLoading(0);
-  } else {
-    if (LoadingBar->FinalImage) LoadingBar->Draw();
-    ClickHereButton->Draw();
-  }
-  if (CustomDrawFunction) CustomDrawFunction();
-  return 0;
-}
-
-int QVLoadingScreen::DrawLoading(int flip) {
-  if (flip != 0) platform::cls();
-  if (flip == 0 || Game->Music == 1) {
-    const platform::ImagePtr& picture =
-        LoadingTextImage2 && DrawLoadingTextImage2 != 0 ? LoadingTextImage2 : LoadingTextImage;
-    if (picture) platform::drawImage(*picture, float(LoadingX), float(LoadingY), 0);
-  }
-  if (flip != 0) {
-    if (Game->FadeMouse == 0) Game->Mouse->Draw();
-    platform::flip(1);
-  }
-  return 0;
-}
-
 int QVLoadingScreen::Logic() {
   if (ClickHereButton) {
     const int clicks = Game->Mouse->GetMh(0);
@@ -110,14 +51,3 @@ int QVLoadingScreen::Logic() {
   return 0;
 }
 
-int QVLoadingScreen::Kill() {
-  TScreen::Kill();
-  LoadingBar = nullptr;
-  LoadingTextImage2 = nullptr;
-  if (ClickHereButton) {
-    ClickHereButton->Kill();
-    ClickHereButton = nullptr;
-  }
-  if (CustomKillFunction) CustomKillFunction();
-  return 0;
-}

@@ -4,15 +4,13 @@
 #include <exception>
 #include <functional>
 
-#include "core/ProgramEntry.h"
 #include "core/TGame.h"
-#include "game/round/TGamePlay.h"
 #include "platform/Graphics.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
-#include "profiles/QVProfile.h"
 #include "publisher/qcWeb.h"
 #include "startup/ConfigFile.h"
+#include "startup/StartupHooks.h"
 #include "util/ccErrors.h"
 
 int ShutdownStepsDone = 0;
@@ -55,8 +53,7 @@ void RunStep(ShutdownStep step, const std::function<void()>& work) {
 
 void ShutdownWork() {
   RunStep(kSaveProfile, [] {
-    if (!currentProfile || !currentProfile->savedata) return;
-    if (!gameplay || gameplay->AllowSave() != 0) currentProfile->Save();
+    if (SaveCurrentPlayerHook) SaveCurrentPlayerHook();
   });
   RunStep(kGoodExit, [] { TGame::MakeGoodExit(); });
   RunStep(kKillGame, [] {

@@ -1,10 +1,9 @@
 #include "util/TIniFile.h"
 
-#include "core/Globals.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
 #include "platform/Text.h"
-#include "publisher/qcFiles.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccIni.h"
 
@@ -17,7 +16,7 @@ int TIniFile::Save() {
   // Without a file name there is nothing to save to.
   if (FileName.empty()) return 0;
   const std::string path = FileName + ".ini";
-  const std::string streamName = qcUseUtf8() + path;
+  const std::string streamName = kUtf8StreamPrefix + path;
   try {
     DebugInt = 5007;
     auto stream = platform::AtomicFileStream::open(path, platform::TextCodec::Utf8);

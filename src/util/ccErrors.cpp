@@ -3,18 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/TGame.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
 #include "platform/System.h"
 #include "platform/Text.h"
-#include "util/ccInput.h"
+#include "util/Globals.h"
 
 int ccGraphicalErrors = 1;
 int ccWriteErrors = 1;
 int ccRunTimeErrorDebugStop = 0;
 std::string ccErrorPath;
+int ExitStatus = 0;
+std::function<std::string()> ccDataFolder;
 
 void ccEndProgram(int status) {
   std::fflush(nullptr);
@@ -22,27 +23,32 @@ void ccEndProgram(int status) {
 }
 
 int ccRunTimeError(const std::string& message, int fatal) {
-  int polled = ccPolledInputState;
-  if (ccGraphicalErrors != 0) {
-    if (platform::graphicsOpen()) {
-      ccEnablePolledInput();
-      ccDialogOK(message, 600, 100);
-    } else {
-      // No window yet to draw the box in or to read a key from.
-      platform::alert(message);
-    }
-  } else {
+  if (ccGraphicalErrors != 0 && fatal == 0) {
+    // Early in start-up there is no window to show a box in: the alert tells
+    // the player and the caller goes on.
     platform::alert(message);
-    throw platform::RuntimeError(message);
+    if (ccWriteErrors != 0) ccErrorLog(message);
+    return 0;
   }
-  if (ccWriteErrors != 0) ccErrorLog(message);
-  if (fatal != 0) ccEndProgram(1);
-  if (polled == 1) {
-    ccEnablePolledInput();
-  } else {
-    ccDisablePolledInput();
+  if (ccGraphicalErrors == 0) platform::alert(message);
+  throw platform::RuntimeError(message);
+}
+
+std::string GeneralErrorText(std::exception_ptr error) {
+  std::string prefix = DebugInt != 0 ? "(" + std::to_string(DebugInt) + ") " : std::string();
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    // The game's run-time error and the run time's own faults.
+    return prefix + e.what();
+  } catch (const std::string& text) {
+    return text;
+  } catch (const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+  } catch (...) {
+    return "Unknown error";
   }
-  return 0;
+  return std::string();
 }
 
 int ccErrorLog(const std::string& message) {
@@ -53,7 +59,7 @@ int ccErrorLog(const std::string& message) {
 }
 
 std::string ccDataPathLower(const std::string& path) {
-  std::string prefix = Game ? Game->DataPrefix : std::string();
+  std::string prefix = ccDataFolder ? ccDataFolder() : std::string();
   if (!prefix.empty() && path.compare(0, prefix.size(), prefix) == 0)
     return prefix + platform::toLower(path.substr(prefix.size()));
   // A relative path lies below the data in the working folder; any other
@@ -64,10 +70,7 @@ std::string ccDataPathLower(const std::string& path) {
 
 platform::ImagePtr ccLoadBitmap(const std::string& path, int flags) {
   platform::ImagePtr image = platform::Image::load(ccDataPathLower(path), flags);
-  if (!image) {
-    ccRunTimeError("Error loading bitmap " + path, 1);
-    ccEndProgram(1);
-  }
+  if (!image) ccRunTimeError("Error loading bitmap " + path, 1);
   return image;
 }
 
@@ -75,10 +78,7 @@ platform::ImagePtr ccLoadAnimBitmap(const std::string& path, int cellWidth, int 
                                     int firstCell, int cellCount, int flags) {
   platform::ImagePtr image = platform::Image::loadAnim(
       ccDataPathLower(path), cellWidth, cellHeight, firstCell, cellCount, flags);
-  if (!image) {
-    ccRunTimeError("Error loading anim bitmap " + path, 1);
-    ccEndProgram(1);
-  }
+  if (!image) ccRunTimeError("Error loading anim bitmap " + path, 1);
   return image;
 }
 
@@ -88,25 +88,19 @@ platform::StreamPtr ccLoadFile(const std::string& path, platform::TextCodec code
   std::string file = path;
   if (file.rfind("littleendian::", 0) == 0) {
     file.erase(0, 14);
-  } else if (file.rfind("utf8::", 0) == 0) {
-    file.erase(0, 6);
+  } else if (file.rfind(kUtf8StreamPrefix, 0) == 0) {
+    file.erase(0, std::string(kUtf8StreamPrefix).size());
     codec = platform::TextCodec::Utf8;
   }
   platform::StreamPtr stream =
       platform::openFileStream(ccDataPathLower(file), platform::OpenMode::Read, codec);
-  if (!stream) {
-    ccRunTimeError("Error loading file " + path, 1);
-    ccEndProgram(1);
-  }
+  if (!stream) ccRunTimeError("Error loading file " + path, 1);
   return stream;
 }
 
 platform::SoundPtr ccLoadSample(const std::string& path, int flags) {
   platform::SoundPtr sound = platform::loadSound(ccDataPathLower(path), flags);
-  if (!sound) {
-    ccRunTimeError("Error loading sample " + path, 1);
-    ccEndProgram(1);
-  }
+  if (!sound) ccRunTimeError("Error loading sample " + path, 1);
   return sound;
 }
 

@@ -2,30 +2,42 @@
 // helpers.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "platform/Audio.h"
 #include "platform/Image.h"
 #include "platform/Stream.h"
 
-// 1: a report shows the error box; 0: a system alert and a raised
-// platform::RuntimeError. Start-up switches it off once the text table exists.
+// 1 from program start until start-up switches it off (before the window
+// opens): a non-fatal report is alerted, logged and returned from. 0: every
+// report is alerted first. A fatal report, and any report once it is 0, raises
+// platform::RuntimeError(message) for the program's one top-level handler.
 extern int ccGraphicalErrors;
-// 1: a report in the error-box mode writes the error log.
+// 1: a non-fatal early report writes the error log.
 extern int ccWriteErrors;
-// 1: a report calls the debug-stop hook (nothing unless a debugger is attached).
+// Kept for the callers; nothing in this system reads it.
 extern int ccRunTimeErrorDebugStop;
 // Folder of "ErrorLog.txt", with its slash once set; empty: the working folder.
 extern std::string ccErrorPath;
+// The exit status the program ends with: 0, or 1 once a failure was reported.
+extern int ExitStatus;
 
-// Reports a failure. With graphical errors off it never returns: it alerts
-// and throws platform::RuntimeError(message). With them on, a fatal report
-// ends the program (non-zero status) after the box and the log.
+// Reports a failure; see ccGraphicalErrors for when it returns.
 int ccRunTimeError(const std::string& message, int fatal);
+// The text a caught failure is reported with: a run-time error's message
+// prefixed with "(" + DebugInt + ") " while DebugInt is not 0; a thrown text
+// as it is; "Unknown error" for anything else.
+std::string GeneralErrorText(std::exception_ptr error);
 // Rewrites "ErrorLog.txt" with the date, the time and the message.
 int ccErrorLog(const std::string& message);
-// A box of width x height centred in the picture until a key or a click.
-int ccDialogOK(const std::string& message, int width, int height);
+
+// The install's data folder, below which file names are lower-cased. The game
+// core installs it (the application object's DataPrefix); unset: none.
+extern std::function<std::string()> ccDataFolder;
+// The stream-name prefix under which ccLoadFile reads text as UTF-8.
+inline constexpr const char* kUtf8StreamPrefix = "utf8::";
 
 // Loaders: a failure is fatal ("Error loading bitmap " + path and so on, the
 // path as given). The part of the path below the data folder is lower-cased.

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/Globals.h"
-#include "gfx/TFade.h"
-#include "gfx/TShadow.h"
 #include "platform/Collision.h"
 #include "platform/Draw.h"
 #include "platform/System.h"
+#include "util/Globals.h"
+#include "util/TShadow.h"
 
 using platform::Image;
 using platform::ImagePtr;
@@ -236,22 +235,6 @@ int ccFlip() {
 }
 
 int ccVWait() { return 0; }
-
-int ccFadeScreen(int milliseconds, int out, const platform::ChannelPtr& channel) {
-  ImagePtr picture = Image::create(ScreenWidth, ScreenHeight, 1);
-  platform::grabImage(*picture, 0, 0);
-  picture->setHandle(0, 0);
-  TFade fade;
-  fade.Init(float(milliseconds), picture, channel);
-  fade.FadeDo(out);
-  if (out != 0) {
-    fade.Zero();
-  } else {
-    fade.Full();
-  }
-  ccRestoreSolidMode();
-  return 0;
-}
 
 int ccRestoreSolidMode() {
   platform::setBlend(platform::Blend::Solid);

@@ -52,8 +52,6 @@ int ccClsNoFlip(int r, int g, int b);
 int ccClsVSync(int r, int g, int b);
 int ccFlip();
 int ccVWait();
-// Blocking fade of the picture on the back buffer (a key or click cuts it).
-int ccFadeScreen(int milliseconds, int out, const platform::ChannelPtr& channel);
 int ccRestoreSolidMode();
 
 int ccCreateFrames(const platform::ImagePtr& image);

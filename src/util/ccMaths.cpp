@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/Globals.h"
-#include "core/TGame.h"
+#include "util/Globals.h"
 #include "util/TCircle.h"
 #include "util/TLine.h"
 #include "util/TVector.h"
@@ -121,11 +120,6 @@ int ccRangeCheck100(int& value) {
   if (value < 0) value = 0;
   if (value > 100) value = 100;
   return 0;
-}
-
-int ccSecondsToGameUnits(int seconds) {
-  if (!Game) return 0;
-  return int(Game->CalcAnimLength(seconds * 1000));
 }
 
 double ccGetMusicalNote(int semitones) { return std::pow(2.0, semitones / 12.0); }

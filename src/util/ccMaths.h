@@ -34,7 +34,6 @@ float ccCalcMSPerFrame(int framesPerSecond);
 float ccCalcPan(float x);
 double ccRatioToSine180(double ratio);
 int ccRangeCheck100(int& value);
-int ccSecondsToGameUnits(int seconds);
 double ccGetMusicalNote(int semitones);
 double ccGetMusicalNoteInScaleC(int step);
 std::shared_ptr<TVector> ccVectorAdd(const TVector& a, const TVector& b);

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/Globals.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
+#include "util/Globals.h"
 #include "util/TDateTime.h"
 #include "util/ccErrors.h"
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "gfx/TBitmapFont.h"
 #include "platform/Draw.h"
 #include "platform/Text.h"
 
@@ -181,7 +180,7 @@ std::vector<std::string> ccSplitStringIntoLines(const std::string& text) {
 
 namespace {
 
-float MeasureText(const std::string& text, const std::shared_ptr<TBitmapFont>& font) {
+float MeasureText(const std::string& text, const std::shared_ptr<const TTextWidth>& font) {
   if (font) return float(font->StringWidth(text));
   return platform::textWidth(text);
 }
@@ -203,7 +202,7 @@ std::string HalveSpaces(const std::string& text) {
 
 std::vector<std::string> WordWrap(const std::vector<std::string>& lines, int width,
                                   int secondWidth, int secondWidthLine,
-                                  const std::shared_ptr<TBitmapFont>& font, float scale) {
+                                  const std::shared_ptr<const TTextWidth>& font, float scale) {
   std::vector<std::string> out;
   int inForce = width;
   auto emit = [&](const std::string& line) {
@@ -241,7 +240,7 @@ std::vector<std::string> WordWrap(const std::vector<std::string>& lines, int wid
 }  // namespace
 
 std::vector<std::string> ccWordWrapArray(const std::vector<std::string>& lines, int width,
-                                         const std::shared_ptr<TBitmapFont>& font,
+                                         const std::shared_ptr<const TTextWidth>& font,
                                          float scale) {
   return WordWrap(lines, width, width, 0, font, scale);
 }
@@ -249,7 +248,7 @@ std::vector<std::string> ccWordWrapArray(const std::vector<std::string>& lines, 
 std::vector<std::string> ccWordWrapArraySpecial(const std::vector<std::string>& lines,
                                                 int width, int secondWidth,
                                                 int secondWidthLine,
-                                                const std::shared_ptr<TBitmapFont>& font,
+                                                const std::shared_ptr<const TTextWidth>& font,
                                                 float scale) {
   return WordWrap(lines, width, secondWidth, secondWidthLine, font, scale);
 }

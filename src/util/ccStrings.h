@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
-class TBitmapFont;
+// What word wrapping needs of a font: a text's width in pixels. The bitmap
+// fonts provide it; without one the current image font measures.
+class TTextWidth {
+ public:
+  virtual ~TTextWidth() = default;
+  virtual double StringWidth(const std::string& text) const = 0;
+};
 
 // Appends pad until text is at least length characters (text unchanged when
 // pad is empty).
@@ -32,10 +38,10 @@ std::vector<std::string> ccSplitStringIntoLines(const std::string& text);
 // Words are measured with the bitmap font when given, else with the current
 // image font, times scale.
 std::vector<std::string> ccWordWrapArray(const std::vector<std::string>& lines, int width,
-                                         const std::shared_ptr<TBitmapFont>& font,
+                                         const std::shared_ptr<const TTextWidth>& font,
                                          float scale);
 std::vector<std::string> ccWordWrapArraySpecial(const std::vector<std::string>& lines,
                                                 int width, int secondWidth,
                                                 int secondWidthLine,
-                                                const std::shared_ptr<TBitmapFont>& font,
+                                                const std::shared_ptr<const TTextWidth>& font,
                                                 float scale);

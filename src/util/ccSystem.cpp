@@ -1,9 +1,9 @@
 #include "util/ccSystem.h"
 
-#include "core/Globals.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
 #include "platform/System.h"
+#include "util/Globals.h"
 
 int ccGetActiveWindowOSX() { return platform::keyWindow(); }
 

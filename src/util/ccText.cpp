@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/Globals.h"
 #include "platform/Draw.h"
 #include "platform/ImageFont.h"
 #include "platform/Text.h"
 #include "platform/detail/Utf8Next.h"
+#include "util/Globals.h"
 #include "util/ccImage.h"
 #include "util/ccMaths.h"
 

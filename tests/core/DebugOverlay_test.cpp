@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
-#include "core/TScreen.h"
+#include "gui/TScreen.h"
 
 namespace {
 

@@ -11,10 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
-#include "core/ProgramEntry.h"
 #include "core/TGame.h"
-#include "core/TQuorvaneGame.h"
+#include "core/ccInput.h"
 #include "platform/Audio.h"
 #include "platform/Draw.h"
 #include "platform/Events.h"
@@ -23,10 +21,12 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "program/ProgramEntry.h"
+#include "publisher/TQuorvaneGame.h"
 #include "support/TempDir.h"
 #include "support/TextFiles.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
-#include "util/ccInput.h"
 
 namespace testsupport {
 

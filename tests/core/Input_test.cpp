@@ -4,7 +4,7 @@
 
 #include "core/GameFixture.h"
 #include "core/Input.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
 
 namespace {
 

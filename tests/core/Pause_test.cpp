@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
-#include "core/TScreen.h"
 #include "core/Input.h"
+#include "core/TPointer.h"
+#include "core/TProfile.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TSprite.h"
-#include "gui/TMousePointer.h"
+#include "gui/TScreen.h"
 #include "platform/ImageCodec.h"
-#include "profiles/TProfile.h"
 
 namespace {
 
@@ -133,8 +133,10 @@ TEST_F(PauseTest, TheOverlay) {
   const std::string file = home.path() + "paused.png";
   ASSERT_TRUE(platform::savePng(platform::Pixmap(100, 40, 0xFFFFFFFFu), file));
   Game->SpritePausedCreate(TGameImage::Create(file, -1, 0));
-  EXPECT_FLOAT_EQ(Game->SpritePaused->x, 400);
-  EXPECT_FLOAT_EQ(Game->SpritePaused->y, 300);
+  auto sprite = std::dynamic_pointer_cast<TSprite>(Game->SpritePaused);
+  ASSERT_TRUE(sprite);
+  EXPECT_FLOAT_EQ(sprite->x, 400);
+  EXPECT_FLOAT_EQ(sprite->y, 300);
   Game->ShowPaused();
   auto calls = Recorder()->gameCalls();
   ASSERT_EQ(calls.size(), 2u);

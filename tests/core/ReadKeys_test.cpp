@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
-#include "core/TScreen.h"
 #include "core/Input.h"
 #include "core/TGameSound.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "gui/TScreen.h"
 #include "platform/Graphics.h"
 #include "util/TIniFile.h"
 #include "util/ccImage.h"

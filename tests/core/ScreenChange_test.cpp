@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
-#include "core/TScreen.h"
 #include "core/Input.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "gui/TScreen.h"
 #include "publisher/QVMouse.h"
 
 namespace {
@@ -27,7 +27,7 @@ class Recording : public TScreen {
   int PostFadeIn() override { return Note("PostFadeIn"); }
   int PostFadeOut() override { return Note("PostFadeOut"); }
   // Leaves for `to` on the next tick.
-  void Leave(std::shared_ptr<TScreen> to) {
+  void Leave(std::shared_ptr<TScreenBase> to) {
     Game->DestinationTScreen = std::move(to);
     Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
   }

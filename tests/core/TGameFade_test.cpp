@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
-#include "core/TScreen.h"
 #include "core/Input.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
+#include "gui/TScreen.h"
 
 namespace {
 

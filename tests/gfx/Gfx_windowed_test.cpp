@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TFont.h"
@@ -20,6 +19,7 @@
 #include "platform/System.h"
 #include "support/ReferenceImage.h"
 #include "support/TempDir.h"
+#include "util/Globals.h"
 #include "util/TColor.h"
 #include "util/ccErrors.h"
 #include "util/ccText.h"

@@ -1,9 +1,9 @@
 #include "gfx/TImageBank.h"
 
 #include "GfxFixture.h"
-#include "core/Globals.h"
 #include "platform/ImageCodec.h"
 #include "platform/System.h"
+#include "util/Globals.h"
 
 using ImageBankTest = GfxTest;
 

@@ -5,7 +5,7 @@
 
 #include "GfxFixture.h"
 #include "core/TFixedRateLogic.h"
-#include "gfx/TShadow.h"
+#include "util/TShadow.h"
 #include "util/ccText.h"
 
 namespace {

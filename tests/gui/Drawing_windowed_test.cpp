@@ -8,16 +8,16 @@
 
 #include "GuiFixture.h"
 #include "core/TGame.h"
-#include "gfx/TShadow.h"
+#include "core/TPointer.h"
 #include "gfx/TSprite.h"
 #include "gui/TButton.h"
 #include "gui/TDialogOK.h"
 #include "gui/TLabel.h"
-#include "gui/TMousePointer.h"
 #include "platform/Graphics.h"
 #include "platform/ImageCodec.h"
 #include "platform/ImageFont.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 #include "util/ccText.h"
 
 using platform::Pixmap;

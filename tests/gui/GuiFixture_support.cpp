@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
+#include "core/ccInput.h"
 #include "gui/TMousePointer.h"
 #include "platform/ImageCodec.h"
 #include "platform/Text.h"
-#include "util/ccInput.h"
+#include "util/Globals.h"
 
 int CountingSound::PlayInChannel(platform::ChannelPtr& channel, float pan) {
   (void)channel;
@@ -26,7 +26,8 @@ void GuiTest::SetUp() {
   Game->FullScreen = 1;
   Game->IgnoreEscapeKey = 0;
   Game->BlockKeys = 0;
-  ASSERT_TRUE(Game->Mouse);
+  // The gui's pointer, as the game's application object installs it.
+  Game->Mouse = std::make_shared<TMousePointer>();
   writeSound("buttonMO");
   writeSound("buttonclick");
   ccFlushAll();
@@ -121,7 +122,7 @@ void GuiTest::moveMouse(int x, int y) {
 }
 
 void GuiTest::press(int button) {
-  TMousePointer& m = *Game->Mouse;
+  TPointer& m = *Game->Mouse;
   m.ClearMouseHit();
   if (button == 1) {
     m.b1 = 1;
@@ -137,7 +138,7 @@ void GuiTest::press(int button) {
 }
 
 void GuiTest::release(int button) {
-  TMousePointer& m = *Game->Mouse;
+  TPointer& m = *Game->Mouse;
   if (button == 1) m.b1 = 0;
   if (button == 2) m.b2 = 0;
   if (button == 3) m.b3 = 0;

@@ -5,8 +5,8 @@
 #include "GuiFixture.h"
 #include "core/Input.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
 #include "gui/TLabel.h"
-#include "gui/TMousePointer.h"
 #include "platform/System.h"
 #include "util/TColor.h"
 

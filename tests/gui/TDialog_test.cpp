@@ -3,12 +3,12 @@
 #include "GuiFixture.h"
 #include "core/Input.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
 #include "gfx/TAnimation.h"
 #include "gui/TDialogOK.h"
 #include "gui/TDialogYesNo.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
-#include "gui/TMousePointer.h"
 #include "util/TColor.h"
 
 using platform::DrawCall;

@@ -3,11 +3,11 @@
 #include "GuiFixture.h"
 #include "core/TChannelArray.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
 #include "gfx/TFont.h"
-#include "gfx/TShadow.h"
 #include "gui/TBox.h"
-#include "gui/TMousePointer.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 
 using platform::DrawCall;
 

@@ -3,9 +3,9 @@
 #include "GuiFixture.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
+#include "core/TPointer.h"
 #include "gui/TButton.h"
 #include "gui/TLoadingScreen.h"
-#include "gui/TMousePointer.h"
 #include "util/ccErrors.h"
 
 using platform::DrawCall;

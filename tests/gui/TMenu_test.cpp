@@ -3,8 +3,8 @@
 #include "GuiFixture.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
+#include "core/TPointer.h"
 #include "gui/TLabel.h"
-#include "gui/TMousePointer.h"
 #include "util/TColor.h"
 
 class MenuTest : public GuiTest {

@@ -10,7 +10,7 @@ using platform::DrawCall;
 
 class MousePointerTest : public GuiTest {
  protected:
-  TMousePointer& mouse() { return *Game->Mouse; }
+  TMousePointer& mouse() { return *GameMousePointer(); }
 };
 
 TEST_F(MousePointerTest, PressesAreTakenOnceAndAtMostOneIsPending) {

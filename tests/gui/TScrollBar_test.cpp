@@ -2,9 +2,9 @@
 
 #include "GuiFixture.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
 #include "gfx/TGameImage.h"
 #include "gui/TMenu.h"
-#include "gui/TMousePointer.h"
 
 class ScrollBarTest : public GuiTest {
  protected:

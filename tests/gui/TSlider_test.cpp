@@ -2,7 +2,7 @@
 
 #include "GuiFixture.h"
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
 
 class SliderTest : public GuiTest {
  protected:

@@ -6,7 +6,7 @@
 #include "core/Input.h"
 #include "core/TChannelArray.h"
 #include "core/TGame.h"
-#include "gui/TTextCursor.h"
+#include "core/TTextCursor.h"
 #include "platform/ImageFont.h"
 #include "platform/Text.h"
 #include "util/TColor.h"

@@ -3,9 +3,9 @@
 #include "GuiFixture.h"
 #include "core/TChannelArray.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
 #include "gfx/TFont.h"
 #include "gfx/TGameImage.h"
-#include "gui/TMousePointer.h"
 #include "util/TColor.h"
 
 class ToolTipTest : public GuiTest {

@@ -4,12 +4,11 @@
 #include "PublisherFixture.h"
 
 #include "core/TSoundBank.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "platform/Events.h"
 #include "platform/ImageFont.h"
 #include "publisher/QVMouse.h"
-#include "startup/GameInits.h"
-#include "startup/LoadData.h"
 
 void PublisherTest::SetUp() {
   GuiTest::SetUp();

@@ -1,7 +1,7 @@
 #include "PublisherFixture.h"
 #include "core/TGame.h"
+#include "core/TPointer.h"
 #include "gfx/TAnimation.h"
-#include "gui/TMousePointer.h"
 #include "publisher/QVGenerateScreen.h"
 
 namespace {

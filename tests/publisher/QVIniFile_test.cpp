@@ -1,11 +1,11 @@
 #include <filesystem>
 
 #include "PublisherFixture.h"
-#include "core/Globals.h"
 #include "platform/System.h"
 #include "publisher/QVIniFile.h"
 #include "startup/pakfile/TPakFileManager.h"
 #include "support/TextFiles.h"
+#include "util/Globals.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <filesystem>
 
 #include "PublisherFixture.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gui/TMenu.h"
 #include "publisher/QVLevelList.h"
 #include "publisher/QVMouse.h"
-#include "startup/LoadData.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "PublisherFixture.h"
 #include "core/TGame.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
 #include "publisher/QVSlider.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "PublisherFixture.h"
 #include "core/TFixedRateLogic.h"
-#include "gui/TMousePointer.h"
+#include "core/TPointer.h"
 #include "platform/Stream.h"
 #include "publisher/TBezier.h"
 

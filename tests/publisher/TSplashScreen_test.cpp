@@ -2,11 +2,11 @@
 
 #include "PublisherFixture.h"
 #include "core/TGame.h"
+#include "core/ccInput.h"
 #include "platform/Events.h"
 #include "platform/ImageCodec.h"
 #include "platform/System.h"
 #include "publisher/TSplashScreen.h"
-#include "util/ccInput.h"
 
 namespace {
 

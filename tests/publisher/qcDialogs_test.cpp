@@ -1,10 +1,9 @@
 #include "PublisherFixture.h"
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TSoundBank.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
-#include "gfx/TShadow.h"
 #include "gui/TButton.h"
 #include "gui/TDialogOK.h"
 #include "gui/TDialogYesNo.h"
@@ -12,9 +11,9 @@
 #include "gui/TMenu.h"
 #include "platform/System.h"
 #include "publisher/qcDialogs.h"
-#include "startup/GameInits.h"
-#include "startup/LoadData.h"
+#include "util/Globals.h"
 #include "util/TColor.h"
+#include "util/TShadow.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "PublisherFixture.h"
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "platform/System.h"
 #include "publisher/qcFiles.h"
 #include "support/Bounded.h"
 #include "support/TextFiles.h"
+#include "util/Globals.h"
 
 namespace {
 

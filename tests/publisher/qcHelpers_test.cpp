@@ -2,11 +2,11 @@
 #include <limits>
 
 #include "PublisherFixture.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gui/TButton.h"
 #include "publisher/QVMouse.h"
 #include "publisher/qcHelpers.h"
-#include "startup/LoadData.h"
 
 namespace {
 

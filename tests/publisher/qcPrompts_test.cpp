@@ -1,11 +1,11 @@
 #include "PublisherFixture.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gui/TDialogTextInput.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
 #include "gui/TTextInput.h"
 #include "publisher/qcPrompts.h"
-#include "startup/LoadData.h"
 
 namespace {
 

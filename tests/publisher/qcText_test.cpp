@@ -1,7 +1,7 @@
 #include "PublisherFixture.h"
+#include "gfx/GameArt.h"
 #include "platform/ImageFont.h"
 #include "publisher/qcText.h"
-#include "startup/GameInits.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/TGame.h"
 #include "platform/Graphics.h"
 #include "publisher/qcWeb.h"
+#include "startup/Shutdown.h"
 
 namespace {
 
@@ -89,7 +90,9 @@ TEST_F(qcWebTest, AnAddressOpensInAWindowAndTheGameGoesOn) {
 TEST_F(qcWebTest, InFullScreenTheProgramEndsAfterOpening) {
   Game->SubPath = dir.path();
   Game->FullScreen = 1;
+  qcShutdownFunction = [] { Shutdown(); };
   EXPECT_EXIT(qcOpenURL("https://example.org/"), testing::ExitedWithCode(0), "");
+  qcShutdownFunction = nullptr;
   EXPECT_TRUE(std::filesystem::exists(Game->GoodExitPath()));  // through Shutdown
 }
 

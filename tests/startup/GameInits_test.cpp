@@ -11,6 +11,7 @@
 #include "game/round/TWordList.h"
 #include "game/screens/TState.h"
 #include "game/screens/TTitleScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TBitmapFont.h"
 #include "gfx/TGameText.h"
 #include "gfx/TImageBank.h"
@@ -99,7 +100,8 @@ TEST_F(GameInitsTest, StartUpReachesTheTitleScreen) {
   EXPECT_FALSE(imagesGameplay->FindTImage("wordbox")->filtered());
   EXPECT_TRUE(imagesGameplay->FindTImage("wordbox")->masked());
   EXPECT_TRUE(imagesGameplay->FindTImage("goodmatch")->filtered());
-  EXPECT_TRUE(Game->Mouse->ParticleFunc);
+  ASSERT_TRUE(GameMousePointer());
+  EXPECT_TRUE(GameMousePointer()->ParticleFunc);
   // The config file of a first start.
   auto config = ccSplitStringIntoLines(testsupport::ReadText(WritableDir() + "config.ini"));
   EXPECT_EQ(config.size(), 9u);

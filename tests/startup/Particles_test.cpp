@@ -50,7 +50,7 @@ TEST_F(ParticlesTest, ABurstIsScaledByTheParticleSetting) {
 }
 
 TEST_F(ParticlesTest, OneSparkleEveryFifteenTicksOfLogicTime) {
-  TMousePointer& mouse = *Game->Mouse;
+  TMousePointer& mouse = *GameMousePointer();
   mouse.x = 100;
   mouse.y = 200;
   mouse.w = 24;
@@ -82,7 +82,7 @@ TEST_F(ParticlesTest, OneSparkleEveryFifteenTicksOfLogicTime) {
 }
 
 TEST_F(ParticlesTest, ASmallPointerPictureStillPlacesItsSparkles) {
-  TMousePointer& mouse = *Game->Mouse;
+  TMousePointer& mouse = *GameMousePointer();
   mouse.x = 50;
   mouse.y = 50;
   mouse.w = 10;

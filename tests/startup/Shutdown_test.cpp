@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/GameFixture.h"
-#include "core/ProgramEntry.h"
 #include "game/round/TGamePlay.h"
 #include "platform/Files.h"
 #include "profiles/QVProfile.h"
+#include "program/ProgramEntry.h"
 #include "startup/ConfigFile.h"
 #include "startup/Shutdown.h"
 #include "util/TIniFile.h"

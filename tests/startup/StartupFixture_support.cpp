@@ -1,6 +1,6 @@
 #include "startup/StartupFixture.h"
 
-#include "core/ProgramEntry.h"
+#include "program/ProgramEntry.h"
 #include "startup/GameInits.h"
 
 namespace startuptest {

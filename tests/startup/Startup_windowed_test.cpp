@@ -36,6 +36,13 @@ using testsupport::RunTool;
 using testsupport::TempDir;
 using testsupport::VirtualDisplay;
 
+// What a tool prints, through the file `log`; empty when it fails.
+std::string ToolOutput(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                       const std::string& log) {
+  return testsupport::WaitFor(testsupport::Spawn(argv, env, log), 20000) == 0 ? ReadText(log)
+                                                                              : std::string();
+}
+
 // What a screenshot shows.
 enum class Frame { Other, Splash, Loading, Title };
 
@@ -54,11 +61,16 @@ Frame Classify(const platform::Pixmap& p) {
     return int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255);
   };
   auto dark = [&](int x, int y) { return level(x, y) < 24; };
-  if (level(10, 10) > 40 && level(790, 590) > 40 && level(790, 10) > 40 && level(10, 590) > 40)
+  const bool bar = !dark(300, 437) && !dark(500, 437);
+  if (level(10, 10) > 40 && level(790, 590) > 40 && level(790, 10) > 40 && level(10, 590) > 40) {
+    // The loading picture covers the screen in the title's style, with the
+    // bar showing through a dark groove at y 425 .. 449.
+    if (bar && dark(400, 422) && dark(400, 452)) return Frame::Loading;
     return Frame::Title;
+  }
   if (!dark(10, 10) || !dark(790, 590) || !dark(50, 437) || !dark(750, 437)) return Frame::Other;
-  // The bar, empty or filled, at y 425 .. 449 below the "loading" picture.
-  if (!dark(300, 437) && !dark(500, 437) && dark(400, 410)) return Frame::Loading;
+  // Loading done: the full bar alone.
+  if (bar && dark(400, 410)) return Frame::Loading;
   // The publisher's logo in the middle of a black picture.
   if (!dark(300, 437) || !dark(500, 437)) return Frame::Other;
   for (int y = 200; y <= 400; y += 10)
@@ -178,6 +190,14 @@ TEST_F(StartupWindowedTest, FromTheSplashToTheTitleScreenAndOutWithCtrlQ) {
   auto title = Screenshot(home.file("title.png"));
   ASSERT_TRUE(title);
   EXPECT_EQ(Classify(*title), Frame::Title);
+  // The window wears the logo's first tile as its icon.
+  const std::string window = ToolOutput({"xdotool", "search", "--name", "Quillmark"},
+                                        {display.env()}, home.file("window.txt"));
+  const std::string icon =
+      ToolOutput({"xprop", "-id", window.substr(0, window.find('\n')), "_NET_WM_ICON"},
+                 {display.env()}, home.file("icon.txt"));
+  EXPECT_TRUE(icon.find("64 x 64") != std::string::npos || icon.find("= 64, 64") != std::string::npos)
+      << "no icon: " << icon.substr(0, 120);
   // Held as a person holds it: Control stays down across several frames.
   EXPECT_EQ(RunTool({"xdotool", "keydown", "ctrl", "sleep", "0.3", "key", "q", "sleep", "0.3",
                      "keyup", "ctrl"},

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "platform/Draw.h"
@@ -21,6 +20,7 @@
 #include "platform/Platform.h"
 #include "support/TempDir.h"
 #include "support/TextFiles.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccText.h"
 

@@ -64,9 +64,18 @@ TEST_F(ErrorsTest, EarlyNonFatalReportLogsAndKeepsThePolledInputState) {
             "Date: " + platform::currentDate() + "\r\n");
 }
 
-TEST_F(ErrorsTest, FatalEarlyReportEndsWithAFailureStatus) {
+TEST_F(ErrorsTest, FatalEarlyReportRaisesForTheTopLevelHandler) {
   ccGraphicalErrors = 1;
-  EXPECT_EXIT(ccRunTimeError("Cannot go on", 1), ::testing::ExitedWithCode(1), "");
+  ::testing::internal::CaptureStderr();
+  try {
+    ccRunTimeError("Cannot go on", 1);
+    ADD_FAILURE() << "returned";
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_STREQ(e.what(), "Cannot go on");
+  }
+  // The handler alerts and logs it, once.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(platform::fileType(home.path() + "ErrorLog.txt"), platform::FileType::None);
 }
 
 TEST_F(ErrorsTest, LoadersLowerCaseOnlyBelowTheDataFolder) {

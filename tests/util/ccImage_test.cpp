@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
-#include "gfx/TShadow.h"
+#include "util/TShadow.h"
 #include "util/ccImage.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/GameFixture.h"
 #include "core/Input.h"
-#include "util/ccInput.h"
+#include "core/ccInput.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "game/round/TWordList.h"
 
 #include "platform/Stream.h"
-#include "startup/QVLoadingScreen.h"
 #include "util/ccErrors.h"
 
 std::shared_ptr<TWordList> wordlist;
@@ -53,7 +52,7 @@ int TWordList::Init(const std::string& path) {
       words.push_back(TrimLine(line));
     }
     ++i;
-    if (i == LOADING_STEP_LINE && LoadingScreen) LoadingScreen->MoveBar();
+    if (i == LOADING_STEP_LINE && ProgressFunction) ProgressFunction();
   }
   stream->close();
   numWords = i;

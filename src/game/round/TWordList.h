@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class TWordList {
   // The character codes of the prefix the loader has reached.
   std::array<int, 2> currentIndex{};
   int numWords = 0;
+  // Called once at the loading-bar step (the loading screen's MoveBar at
+  // start-up); unset: no progress is shown.
+  std::function<int()> ProgressFunction;
 
   virtual ~TWordList() = default;
 

@@ -1,7 +1,7 @@
 #include "game/screens/TFreeModeScreen.h"
 
-#include "core/Globals.h"
 #include "core/TGame.h"
+#include "util/Globals.h"
 #include "util/ccText.h"
 
 std::shared_ptr<TFreeModeScreen> FreeModeScreen;

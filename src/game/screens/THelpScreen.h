@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/TScreen.h"
+#include "gui/TScreen.h"
 
 class THelpScreen : public TScreen {
  public:

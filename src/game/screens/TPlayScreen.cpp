@@ -1,8 +1,8 @@
 #include "game/screens/TPlayScreen.h"
 
-#include "core/Globals.h"
 #include "core/TGame.h"
 #include "game/screens/TTitleScreen.h"
+#include "util/Globals.h"
 #include "util/ccText.h"
 
 std::shared_ptr<TPlayScreen> PlayScreen;

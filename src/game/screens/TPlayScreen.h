@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/TScreen.h"
+#include "gui/TScreen.h"
 
 class TPlayScreen : public TScreen {
  public:

@@ -1,16 +1,17 @@
 #include "game/screens/TTitleScreen.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "game/round/TGamePlay.h"
 #include "game/screens/TPlayScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gui/TMousePointer.h"
 #include "platform/Draw.h"
-#include "startup/LoadData.h"
+#include "platform/Keys.h"
 #include "startup/Particles.h"
 #include "startup/QVLoadingScreen.h"
+#include "util/Globals.h"
 
 std::shared_ptr<TTitleScreen> TitleScreen;
 
@@ -25,7 +26,7 @@ int TTitleScreen::Load() {
   Game->FadeMusic = 1;
   Image = images->FindTImage("titlescreen");
   if (Image) Image->midHandle();
-  Game->Mouse->ParticleFunc = PointerParticles;
+  if (TMousePointerPtr pointer = GameMousePointer()) pointer->ParticleFunc = PointerParticles;
   PointerParticle = images->Find("particle1");
   return 0;
 }
@@ -42,7 +43,7 @@ int TTitleScreen::Start() {
 
 int TTitleScreen::Logic() {
   TScreen::Logic();
-  if (KeyHit(13) != 0) {
+  if (KeyHit(platform::KEY_ENTER) != 0) {
     Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
     Game->DestinationTScreen = PlayScreen;
   }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/TScreen.h"
+#include "gui/TScreen.h"
 
 class TTitleScreen : public TScreen {
  public:

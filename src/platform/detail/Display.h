@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Pixmap.h"
+
 namespace platform::detail {
 
 class Display {
@@ -17,6 +19,7 @@ class Display {
   virtual bool open(int width, int height, int depth) = 0;
   virtual void close() = 0;
   virtual void setTitle(const std::string& title) = 0;
+  virtual void setIcon(const Pixmap& icon) { (void)icon; }
   virtual bool focused() = 0;
   // The top-left of the drawing area on the desktop (y down); false when
   // nothing is shown.

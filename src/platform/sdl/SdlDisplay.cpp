@@ -93,6 +93,11 @@ class SdlDisplay : public Display {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
   }
 
+  void setIcon(const Pixmap& icon) override {
+    icon_ = icon;
+    applyIcon();
+  }
+
   bool focused() override { return shown_ && focused_; }
 
   bool clientTopLeft(int& x, int& y) override {
@@ -152,6 +157,17 @@ class SdlDisplay : public Display {
     return index < 0 ? 0 : index;
   }
 
+  void applyIcon() {
+    if (!window_ || icon_.empty()) return;
+    // SDL copies the pixels; the surface only lends ours.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon_.pixels().data(), icon_.width(), icon_.height(), 32, icon_.pitch(),
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
   PointerMapping mapping() const {
     PointerMapping m;
     int w = kPictureW, h = kPictureH;
@@ -173,6 +189,7 @@ class SdlDisplay : public Display {
                                kPictureW, kPictureH,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!window_) return fail("window");
+    applyIcon();
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return fail("OpenGL 3.3 context");
     if (SDL_GL_MakeCurrent(window_, context_) != 0 || !loadGL()) return fail("OpenGL functions");
@@ -201,6 +218,7 @@ class SdlDisplay : public Display {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GLRenderer> renderer_;
   std::string title_;
+  Pixmap icon_;
   bool tried_ = false;
   bool shown_ = false;
   bool focused_ = false;

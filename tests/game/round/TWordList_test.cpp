@@ -7,16 +7,8 @@
 
 #include "core/GameFixture.h"
 #include "game/round/TWordList.h"
-#include "startup/QVLoadingScreen.h"
 
 namespace {
-
-// Counts the loading steps it is asked for instead of drawing them.
-class CountingLoadingScreen : public QVLoadingScreen {
- public:
-  int MoveBar() override { return ++steps; }
-  int steps = 0;
-};
 
 class WordListTest : public testsupport::GameFixture {
  protected:
@@ -25,15 +17,17 @@ class WordListTest : public testsupport::GameFixture {
     testsupport::WriteText(path, text);
     return path;
   }
-  // A fresh list loaded from the text.
+  // A fresh list loaded from the text; its loading steps are counted.
   TWordList Load(const std::string& text) {
     TWordList list;
+    list.ProgressFunction = [this] { return ++steps; };
     EXPECT_EQ(list.Init(WriteWords(text)), 1);
     return list;
   }
   static int Index(const TWordList& list, const char* prefix) {
     return list.index[prefix[0] - 'a'][prefix[1] - 'a'];
   }
+  int steps = 0;
 };
 
 TEST_F(WordListTest, PrefixTableAndLookups) {
@@ -133,17 +127,15 @@ std::string SortedWords(int count) {
 }
 
 TEST_F(WordListTest, TheLoadingBarStepsOnceAtTheHundredThousandthLine) {
-  auto counter = std::make_shared<CountingLoadingScreen>();
-  LoadingScreen = counter;
   struct {
     int lines;
     int steps;
   } cases[] = {{99999, 0}, {100000, 1}, {180000, 1}};
   for (const auto& c : cases) {
-    counter->steps = 0;
+    steps = 0;
     const TWordList list = Load(SortedWords(c.lines));
     EXPECT_EQ(list.numWords, c.lines);
-    EXPECT_EQ(counter->steps, c.steps) << c.lines << " lines";
+    EXPECT_EQ(steps, c.steps) << c.lines << " lines";
     if (c.lines > TWordList::INITIAL_WORDS) {
       // The list grows past its first 175,000 entries.
       EXPECT_EQ(int(list.words.size()), c.lines);

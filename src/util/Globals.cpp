@@ -1,4 +1,4 @@
-#include "core/Globals.h"
+#include "util/Globals.h"
 
 std::string GAMENAME = "Quillmark";
 std::string VERSION_NO = "0.1";

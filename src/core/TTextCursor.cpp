@@ -1,4 +1,4 @@
-#include "gui/TTextCursor.h"
+#include "core/TTextCursor.h"
 
 #include "util/ccText.h"
 

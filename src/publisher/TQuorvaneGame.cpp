@@ -1,41 +1,50 @@
-#include "core/TQuorvaneGame.h"
+#include "publisher/TQuorvaneGame.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TChannelArray.h"
-#include "core/TScreen.h"
+#include "core/ccInput.h"
+#include "gfx/TSprite.h"
+#include "gui/TLoadingScreen.h"
 #include "gui/TMousePointer.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 #include "publisher/QVMouse.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 
-int TQuorvaneGame::LogicWrapper() {
-  Mouse->ClearMouseHit();
-  Mouse->Manage();
-  DoPeekEvent();
-  ReadKeys();
-  CheckCommandQForMac();
-  if (InstantExit == 1) return -1;
+TQuorvaneGame::TQuorvaneGame() {
+  Mouse = std::make_shared<TMousePointer>();
+  LoadingScreen = std::make_shared<TLoadingScreen>();
+}
+
+int TQuorvaneGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) {
+  auto sprite = TSprite::Create(image, 0, 0);
+  sprite->Centre();
+  SpritePaused = sprite;
+  return 0;
+}
+
+int TQuorvaneGame::ReadShortcutKeys() { return CheckCommandQForMac(); }
+
+int TQuorvaneGame::LogicStopped() {
   // During the first seconds after start-up the logic runs even while paused
   // or suspended.
-  if (platform::millisecs() - StartTime > 5000 && (Paused == 1 || Suspended == 1)) return 0;
-  GameFade->Manage();
-  if (Fading() == 1 && GameFade->AllowAnim == 0) return 1;
-  ScreenChange();
+  if (platform::millisecs() - StartTime <= 5000) return 0;
+  return TGame::LogicStopped();
+}
+
+int TQuorvaneGame::PreScreenLogic() {
   if (kmouse) kmouse->UpdateMouseClicks();
-  if (CurrentTScreen && (LogicFix == 0 || Fading() == 0 || GameFade->AllowAnim == 1))
-    CurrentTScreen->Logic();
-  if (Fade == 0) ScreenChange();
-  return 1;
+  return 0;
 }
 
 int TQuorvaneGame::CheckCommandQForMac() {
   // Ctrl+Q is the desktop's quit shortcut here. Q is asked for only while a
   // Control key is held (or was, when Q went down), so a Q typed alone stays
   // for its reader.
-  const bool control = KeyDown(162) != 0 || KeyDown(163) != 0 || ControlQPressed != 0;
+  const bool control = ccControlDown() != 0 || ControlQPressed != 0;
   ControlQPressed = 0;
-  if (control && KeyHit(81) != 0) TerminatedEvent = 1;
+  if (control && KeyHit(platform::KEY_Q) != 0) TerminatedEvent = 1;
   return 0;
 }
 

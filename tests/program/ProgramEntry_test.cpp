@@ -5,13 +5,16 @@
 
 #include "core/GameFixture.h"
 #include "core/Input.h"
+#include "core/TPointer.h"
 #include "core/TSoundBank.h"
-#include "gui/TMousePointer.h"
 #include "game/screens/TGameScreen.h"
 #include "game/screens/THighScoreScreen.h"
 #include "game/screens/TTitleScreen.h"
+#include "gui/TLoadingScreen.h"
+#include "gui/TMousePointer.h"
 #include "platform/Graphics.h"
 #include "publisher/QVMouse.h"
+#include "publisher/TQuorvaneGame.h"
 #include "startup/Shutdown.h"
 #include "util/TDateTime.h"
 #include "util/ccStrings.h"
@@ -42,8 +45,12 @@ TEST_F(EntryTest, StartUpSetsTheGlobals) {
   EXPECT_EQ(fresh.SubPath, "VelbrookGames/My Game/");
   EXPECT_EQ(fresh.SoundDriver, "FreeAudio");
   EXPECT_EQ(fresh.NoTimingTicks, 1);
-  EXPECT_TRUE(fresh.ExitScreen && fresh.GameFade && fresh.Mouse && fresh.LoadingScreen);
+  EXPECT_TRUE(fresh.ExitScreen && fresh.GameFade && fresh.Mouse);
   EXPECT_EQ(fresh.Mouse->Active, 1);
+  // The game's application object brings the gui's pointer and loading screen.
+  TQuorvaneGame game;
+  EXPECT_TRUE(std::dynamic_pointer_cast<TMousePointer>(game.Mouse));
+  EXPECT_TRUE(std::dynamic_pointer_cast<TLoadingScreen>(game.LoadingScreen));
 }
 
 TEST_F(EntryTest, ErrorTexts) {
@@ -87,6 +94,19 @@ TEST_F(EntryTest, TheReportAlertsLogsAndMarksTheExit) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2], "(9) Something failed");
   ccErrorPath.clear();
+}
+
+TEST_F(EntryTest, AFatalReportBeforeTheWindowEndsThroughTheOneHandler) {
+  // Start-up's folder set-up fails while graphical errors are still on: the
+  // report raises, the handler alerts and logs it, the shutdown runs and the
+  // program ends with status 1.
+  testsupport::WriteText(WritableDir() + "profiles", "a file in the way");
+  ccGraphicalErrors = 1;
+  const std::string message = "Cannot create shared profiles folder " + WritableDir() + "profiles/";
+  EXPECT_EXIT(ProgramRun(), ::testing::ExitedWithCode(1), "\\(6002\\) " + message);
+  EXPECT_NE(testsupport::ReadText(WritableDir() + "ErrorLog.txt").find(message),
+            std::string::npos);
+  EXPECT_EQ(platform::fileType(WritableDir() + "goodexit.dat"), platform::FileType::File);
 }
 
 TEST_F(EntryTest, ShutdownLeavesTheCleanExitMarkerAndStopsTheAudio) {

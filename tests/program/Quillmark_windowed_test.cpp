@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
-#include "core/TScreen.h"
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TTitleScreen.h"
+#include "gui/TScreen.h"
 #include "platform/Graphics.h"
 #include "platform/ImageCodec.h"
 #include "startup/GameInits.h"

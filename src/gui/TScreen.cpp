@@ -1,14 +1,14 @@
-#include "core/TScreen.h"
+#include "gui/TScreen.h"
 
 #include "core/TGame.h"
+#include "core/TPointer.h"
+#include "core/ccInput.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TSprite.h"
 #include "gui/TMenu.h"
-#include "gui/TMousePointer.h"
 #include "platform/Draw.h"
 #include "util/ccErrors.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 
 int TScreen::ImageLoad(const std::string& file, int flags, int createFrames) {
   Image = ccLoadBitmap(Game->ImagePath + file, flags);
@@ -34,12 +34,6 @@ int TScreen::PreStart() {
   return 0;
 }
 
-int TScreen::ResetStops() {
-  StopKill = 0;
-  StopInit = 0;
-  return 0;
-}
-
 int TScreen::Load() { return 0; }
 
 int TScreen::Start() {
@@ -56,10 +50,6 @@ int TScreen::CoreStart() {
   Game->FixedRateLogic->Init();
   return 0;
 }
-
-int TScreen::PostFadeIn() { return 0; }
-
-int TScreen::PostFadeOut() { return 0; }
 
 int TScreen::Kill() {
   Image = nullptr;
@@ -90,10 +80,3 @@ int TScreen::Draw() {
   if (Menu) Menu->Draw(0, 0);
   return 0;
 }
-
-int TScreen::SetEscDestination() {
-  Game->DestinationTScreen = Game->ExitScreen;
-  return 0;
-}
-
-int TScreen::SpecificKeys() { return 0; }

@@ -1,12 +1,14 @@
+#include "core/ccErrorBox.h"
+
 #include <vector>
 
-#include "core/Globals.h"
 #include "core/Input.h"
+#include "core/ccInput.h"
 #include "platform/Draw.h"
 #include "platform/ImageFont.h"
+#include "util/Globals.h"
 #include "util/ccErrors.h"
 #include "util/ccImage.h"
-#include "util/ccInput.h"
 #include "util/ccStrings.h"
 #include "util/ccText.h"
 

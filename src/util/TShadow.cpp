@@ -1,7 +1,7 @@
-#include "gfx/TShadow.h"
+#include "util/TShadow.h"
 
-#include "gfx/CoreServices.h"
 #include "platform/Draw.h"
+#include "util/ccText.h"
 
 std::shared_ptr<TShadow> TShadow::Create(float x, float y, float alpha) {
   auto shadow = std::make_shared<TShadow>();

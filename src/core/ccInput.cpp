@@ -1,8 +1,9 @@
-#include "util/ccInput.h"
+#include "core/ccInput.h"
 
 #include "core/Input.h"
 #include "platform/Events.h"
 #include "platform/Graphics.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 
 int ccPolledInputState = 0;
@@ -26,13 +27,13 @@ int ccAnyInput() {
 }
 
 int ccControlDown() {
-  int down = KeyDown(162);
-  return down != 0 ? down : KeyDown(163);
+  int down = KeyDown(platform::KEY_LCONTROL);
+  return down != 0 ? down : KeyDown(platform::KEY_RCONTROL);
 }
 
 int ccShiftDown() {
-  int down = KeyDown(160);
-  return down != 0 ? down : KeyDown(161);
+  int down = KeyDown(platform::KEY_LSHIFT);
+  return down != 0 ? down : KeyDown(platform::KEY_RSHIFT);
 }
 
 int ccMouseHit() {

@@ -1,6 +1,5 @@
-#include "core/ProgramEntry.h"
+#include "program/ProgramEntry.h"
 
-#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TSoundBank.h"
@@ -13,22 +12,24 @@
 #include "game/screens/TOptionsScreen.h"
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TTitleScreen.h"
+#include "gfx/GameArt.h"
 #include "gfx/TImageBank.h"
 #include "gfx/raraz_particle_engine/tsmashparticle.h"
 #include "platform/Graphics.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 #include "profiles/TWordHighScoreList.h"
+#include "program/ProgramHooks.h"
 #include "publisher/QVMouse.h"
 #include "startup/GameInits.h"
 #include "startup/LoadData.h"
 #include "startup/QVLoadingScreen.h"
 #include "startup/Shutdown.h"
 #include "startup/pakfile/pakfile.h"
+#include "util/Globals.h"
 #include "util/TDateTime.h"
 #include "util/TIniFile.h"
 #include "util/ccErrors.h"
-
-int ExitStatus = 0;
 
 void ProgramStartUp() {
   // A termination signal or a lost display ends the game as a close does:
@@ -49,7 +50,7 @@ void ProgramStartUp() {
   charGet = 0;
   ScreenWidth2 = ScreenWidth / 2;
   ScreenHeight2 = ScreenHeight / 2;
-  FRAMEWORK_PAUSE_KEY = 36;
+  FRAMEWORK_PAUSE_KEY = platform::KEY_HOME;
   platform::setAppTitle(GAMENAME);
 
   ConfigIni = std::make_shared<TIniFile>();
@@ -73,6 +74,7 @@ void ProgramStartUp() {
   HelpScreen = std::make_shared<THelpScreen>();
   FreeModeScreen = std::make_shared<TFreeModeScreen>();
   HighscoreScreen = std::make_shared<THighScoreScreen>();
+  InstallProgramHooks();
 
   ScreenWidth = 800;
   ScreenHeight = 600;
@@ -81,11 +83,16 @@ void ProgramStartUp() {
 }
 
 void ProgramRun() {
+  bool startedUp = false;
   try {
+    ProgramStartUp();
+    startedUp = true;
     GameInits();
     Game->FixedRateLogic->Init();
     Game->NoTimingTicks = 3;
     TRarazParticle::SetImage(Game->ImagePath + "particles.png");
+    // The main loop: the logic ticks the frame is worth (screen changes
+    // happen inside them, behind the fade), then the frame's drawing.
     for (;;) {
       if (Game->MainLogicLoop() == -1) Shutdown();
       Game->ScreenDraw();
@@ -95,29 +102,14 @@ void ProgramRun() {
   }
   // The shutdown after a report is guarded too: the program ends whatever
   // happens in it.
-  try {
-    Shutdown();
-  } catch (...) {
-    ccErrorLog(GeneralErrorText(std::current_exception()));
+  if (startedUp) {
+    try {
+      Shutdown();
+    } catch (...) {
+      ccErrorLog(GeneralErrorText(std::current_exception()));
+    }
   }
   ccEndProgram(ExitStatus);
-}
-
-std::string GeneralErrorText(std::exception_ptr error) {
-  std::string prefix = DebugInt != 0 ? "(" + std::to_string(DebugInt) + ") " : std::string();
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    // The game's run-time error and the run time's own faults.
-    return prefix + e.what();
-  } catch (const std::string& text) {
-    return text;
-  } catch (const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
-  } catch (...) {
-    return "Unknown error";
-  }
-  return std::string();
 }
 
 int HandleGeneralError(std::exception_ptr error) {

@@ -1,0 +1,72 @@
+#include "core/TPointer.h"
+
+#include "core/TGame.h"
+#include "platform/Events.h"
+#include "util/ccSystem.h"
+
+int TPointer::On() {
+  Active = 1;
+  return 0;
+}
+
+int TPointer::Off() {
+  Active = 0;
+  return 0;
+}
+
+int TPointer::Update() {
+  x = platform::mouseX();
+  y = platform::mouseY();
+  b1 = platform::mouseDown(1);
+  b2 = platform::mouseDown(2);
+  b3 = platform::mouseDown(3);
+  h1 = platform::mouseHit(1);
+  h2 = platform::mouseHit(2);
+  h3 = platform::mouseHit(3);
+  CalcButtonTotals();
+  return 0;
+}
+
+int TPointer::Manage() { return Active == 0 ? 0 : 1; }
+
+int TPointer::UpdateCoords() {
+  // The system pointer comes in desktop coordinates counted upwards from the
+  // bottom; the flip and the client origin bring it back into the picture,
+  // where the event-filled position lies, so the two always agree.
+  std::shared_ptr<TPoint> cursor = ccGetCursorPosOSX();
+  if (!cursor) return 0;
+  const int flippedY = Game->DesktopHeight - cursor->Y;
+  Game->SetClientCoords();
+  x = cursor->X - Game->ClientX;
+  y = flippedY - Game->ClientY;
+  return 0;
+}
+
+int TPointer::ClearButtons() {
+  b1 = b2 = b3 = 0;
+  mb = 0;
+  ClearMouseHit();
+  return 0;
+}
+
+int TPointer::ClearMouseHit() {
+  h1 = h2 = h3 = 0;
+  mh = 0;
+  return 0;
+}
+
+int TPointer::GetMb() { return mb; }
+
+int TPointer::GetMh(int clear) {
+  const int hits = mh;
+  if (clear != 0) ClearMouseHit();
+  return hits;
+}
+
+int TPointer::CalcButtonTotals() {
+  mb = b1 + b2 + b3;
+  mh = h1 + h2 + h3;
+  return 0;
+}
+
+int TPointer::Draw() { return 0; }
