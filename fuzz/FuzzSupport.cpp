@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/Globals.h"
+#include "util/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "platform/Files.h"

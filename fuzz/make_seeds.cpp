@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/Globals.h"
+#include "util/Globals.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TSineCounter.h"
 #include "platform/Files.h"

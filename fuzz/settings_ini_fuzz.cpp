@@ -2,7 +2,7 @@
 // and rewritten, the fields extracted, and the player's name read as the
 // repair after a crash reads it.
 #include "FuzzSupport.h"
-#include "core/Globals.h"
+#include "util/Globals.h"
 #include "core/TGame.h"
 #include "util/TIniFile.h"
 #include "util/ccIni.h"
