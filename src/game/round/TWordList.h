@@ -31,7 +31,8 @@ class TWordList {
 
   // Loads the dictionary file at `path`. A missing file, or one that yields
   // no word, is fatal ("Error loading file " + path): no round could be
-  // played without it. 1 when loaded.
+  // played without it. 1 when loaded. Bounds: INITIAL_WORDS entries and
+  // then memory and time linear in the file.
   virtual int Init(const std::string& path);
   // Moves currentIndex to the next prefix ("az" -> "ba"); 0 at "zz".
   virtual int IncreaseIndex();
