@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -19,8 +20,13 @@ namespace fuzz {
 namespace {
 
 std::string MakeFolder() {
-  // Memory-backed where there is one: the readers write their files often.
-  const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+  // Below QUILL_FUZZ_TMP when scripts/fuzz gives one (it removes what a
+  // crashed target leaves); else memory-backed where there is such a folder:
+  // the readers write their files often.
+  const char* given = std::getenv("QUILL_FUZZ_TMP");
+  const char* base = given != nullptr && *given != '\0' ? given
+                     : std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
+                                                                 : "/tmp";
   std::string pattern = std::string(base) + "/quillfuzz-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   return pattern + "/";
