@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Draw.h"
 #include "platform/detail/Display.h"
 
 namespace platform {
@@ -56,6 +57,13 @@ void setDisplay(std::unique_ptr<Display> d) {
 }
 
 void resetGraphicsState() {
+  isOpen = false;
+  openDepth = 0;
+}
+
+void abandonDisplay() {
+  (void)currentDisplay.release();  // never destroyed: that would talk to it
+  setRenderer(nullptr);
   isOpen = false;
   openDepth = 0;
 }

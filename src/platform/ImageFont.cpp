@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -28,6 +29,12 @@ constexpr CodeRange kTrueTypeRanges[] = {
 };
 
 int ceil26_6(FT_Pos v) { return int((v + 63) >> 6); }
+
+// The largest glyph picture (and line height) a font may have at a pixel
+// size: a few ems, far more than any real glyph needs. A font beyond it (a
+// tampered header can scale every outline a hundredfold) is refused before
+// its glyphs are rendered into gigabytes.
+int maxGlyphSide(int pixelSize) { return 4 * pixelSize + 16; }
 
 // Coverage bytes of a rendered glyph bitmap; false for kinds it cannot read.
 bool coverage(const FT_Bitmap& bitmap, std::vector<uint8_t>& out) {
@@ -106,9 +113,23 @@ std::shared_ptr<ImageFont> ImageFont::loadTrueType(std::span<const uint8_t> byte
   FreeTypeLibrary ft;
   if (!openFace(ft, *copy, pixelSize)) return nullptr;
   const FT_Size_Metrics& metrics = ft.face->size->metrics;
+  const int ascent = ceil26_6(metrics.ascender);
+  const int height = std::max(ceil26_6(metrics.height), 1);
+  const int maxSide = maxGlyphSide(pixelSize);
+  if (height > maxSide || std::abs(ascent) > maxSide) return nullptr;
+  // Every glyph is measured now, unhinted (cheap next to rendering): one
+  // too large refuses the font before anything is rendered.
+  for (const CodeRange& range : kTrueTypeRanges) {
+    for (uint32_t cp = range.first; cp <= range.last; ++cp) {
+      const FT_UInt index = FT_Get_Char_Index(ft.face, cp);
+      if (index == 0 || FT_Load_Glyph(ft.face, index, FT_LOAD_NO_HINTING) != 0) continue;
+      const FT_Glyph_Metrics& glyph = ft.face->glyph->metrics;
+      if (ceil26_6(glyph.width) > maxSide || ceil26_6(glyph.height) > maxSide) return nullptr;
+    }
+  }
   auto font = std::make_shared<ImageFont>();
-  font->ascent_ = ceil26_6(metrics.ascender);
-  font->height_ = std::max(ceil26_6(metrics.height), 1);
+  font->ascent_ = ascent;
+  font->height_ = height;
   font->pixelSize_ = pixelSize;
   font->unrendered_ = std::make_shared<Unrendered>(Unrendered{std::move(copy)});
   return font;
@@ -117,6 +138,7 @@ std::shared_ptr<ImageFont> ImageFont::loadTrueType(std::span<const uint8_t> byte
 void ImageFont::renderNow() const {
   const std::shared_ptr<Unrendered> unrendered = std::move(unrendered_);
   unrendered_.reset();
+  const int maxSide = maxGlyphSide(pixelSize_);
   FontBuilder builder;
   FreeTypeLibrary ft;
   if (openFace(ft, *unrendered->bytes, pixelSize_)) {
@@ -124,8 +146,14 @@ void ImageFont::renderNow() const {
       for (uint32_t cp = range.first; cp <= range.last; ++cp) {
         const FT_UInt index = FT_Get_Char_Index(ft.face, cp);
         if (index == 0) continue;  // the font lacks it
-        if (FT_Load_Glyph(ft.face, index, FT_LOAD_RENDER) != 0) continue;
+        if (FT_Load_Glyph(ft.face, index, FT_LOAD_DEFAULT) != 0) continue;
         const FT_GlyphSlot slot = ft.face->glyph;
+        // Measured again as hinted, before it is rendered: a glyph too large
+        // is left out (the font was measured whole when it was loaded).
+        if (ceil26_6(slot->metrics.width) > maxSide || ceil26_6(slot->metrics.height) > maxSide)
+          continue;
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
+        if (int(slot->bitmap.width) > maxSide || int(slot->bitmap.rows) > maxSide) continue;
         FontBuilder::GlyphPicture g;
         g.codePoint = cp;
         g.advance = int((slot->advance.x + 32) >> 6);

@@ -42,6 +42,8 @@ int GameInits() {
   Game->SoundSetVolume(50, 0);
   Game->DataInAppBundle = 1;
   Game->SetSubPathWrapper("Quorvane Games/" + GAMENAME, 0);
+  // Saves cut off by a kill leave their temporary files; nothing reads them.
+  if (!Game->SubPath.empty()) platform::removeStaleTemporaries(Game->SubPath);
   Game->CheckGoodExit();
   Game->Init(0, 0);
   Game->ChannelsCreate(16);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ImageFont.h"
+#include "support/Bounded.h"
 
 using namespace platform;
 
@@ -148,6 +149,31 @@ TEST(ImageFontTest, GlyphsRenderedOnFirstUseComeFromTheFontsOwnCopy) {
     expectSoundPage(*font);
   }
   EXPECT_GT(big->textWidth("Quillmark"), small->textWidth("Quillmark"));
+}
+
+// A font whose head table says 16 units per em instead of 2048 scales every
+// outline 128 times: refused, without rendering its glyphs into gigabytes.
+TEST(ImageFontTest, AFontWithATamperedScaleIsRefusedWithinBoundedMemory) {
+  auto bytes = readAll(kCarlito);
+  if (bytes.empty()) GTEST_SKIP() << "Carlito is not installed";
+  auto be16 = [&](size_t at) { return unsigned(bytes.at(at) << 8 | bytes.at(at + 1)); };
+  auto be32 = [&](size_t at) { return uint32_t(be16(at)) << 16 | be16(at + 2); };
+  size_t head = 0;
+  for (unsigned t = 0, tables = be16(4); t < tables; ++t) {
+    const size_t record = 12 + 16 * size_t(t);
+    if (std::string(bytes.begin() + long(record), bytes.begin() + long(record) + 4) == "head")
+      head = be32(record + 8);
+  }
+  ASSERT_NE(head, 0u);
+  ASSERT_EQ(be16(head + 18), 2048u) << "unitsPerEm";
+  bytes[head + 18] = 0;
+  bytes[head + 19] = 16;
+  for (int size : {14, 34}) {
+    auto run = testsupport::RunBounded(
+        [&] { return ImageFont::loadTrueType(bytes, size) ? "font" : "refused"; });
+    EXPECT_EQ(run.text, "refused") << size;
+    EXPECT_LT(run.peakKiB, testsupport::kHostileRssLimitKiB) << size;
+  }
 }
 
 }  // namespace

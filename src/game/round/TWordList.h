@@ -82,7 +82,8 @@ class TWordList {
 
   // Loads the dictionary file at `path`, read whole at once. A missing
   // file, or one that yields no word, is fatal ("Error loading file " +
-  // path): no round could be played without it. 1 when loaded.
+  // path): no round could be played without it. 1 when loaded. Bounds:
+  // memory and time linear in the file (the words are kept packed).
   virtual int Init(const std::string& path);
   // Moves currentIndex to the next prefix ("az" -> "ba"); 0 at "zz".
   virtual int IncreaseIndex();

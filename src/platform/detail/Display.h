@@ -47,5 +47,13 @@ void resetEvents();
 void lastPointer(int& x, int& y);
 // Graphics.cpp: forget the open state (init and shutdown).
 void resetGraphicsState();
+// Graphics.cpp: lets go of the display and its renderer without closing
+// them (their connection is gone: closing would wait on it for ever).
+void abandonDisplay();
+
+// EndRequests.cpp: the display's connection broke. Abandons the display,
+// says so on standard error and runs the end request hook; never returns.
+[[noreturn]] void displayLost();
+bool displayWasLost();
 
 }  // namespace platform::detail

@@ -11,11 +11,11 @@ std::shared_ptr<ImageFont> FontBuilder::build(int height, int ascent, int pixelS
   font->height_ = height;
   font->ascent_ = ascent;
   font->pixelSize_ = pixelSize;
-  fill(*font, pageFlags);
+  if (!fill(*font, pageFlags)) return nullptr;
   return font;
 }
 
-void FontBuilder::fill(const ImageFont& font, int pageFlags) {
+bool FontBuilder::fill(const ImageFont& font, int pageFlags) {
   // One transparent pixel between neighbours keeps filtered sampling from
   // bleeding one glyph into the next.
   constexpr int kGap = 1;
@@ -26,7 +26,8 @@ void FontBuilder::fill(const ImageFont& font, int pageFlags) {
     widest = std::max(widest, g.w);
   }
   int pageW = 64;
-  while ((int64_t(pageW) * pageW < area * 5 / 4 || pageW < widest + 2 * kGap) && pageW < 4096) {
+  while ((int64_t(pageW) * pageW < area * 5 / 4 || pageW < widest + 2 * kGap) &&
+         pageW < kMaxPageSide) {
     pageW *= 2;
   }
 
@@ -57,9 +58,14 @@ void FontBuilder::fill(const ImageFont& font, int pageFlags) {
     shelf = std::max(shelf, g.h);
   }
   const int pageH = std::max(penY + shelf + kGap, 1);
-
   font.glyphs_.clear();
   font.map_.clear();
+  if (pageH > kMaxPageSide || widest + 2 * kGap > pageW) {
+    glyphs_.clear();
+    font.page_ = Image::create(1, 1, 1, pageFlags);
+    return false;
+  }
+
   font.page_ = Image::create(pageW, pageH, 1, pageFlags);
   Pixmap& page = font.page_->lock(0);
   page.fill(argb(0, 255, 255, 255));
@@ -74,6 +80,7 @@ void FontBuilder::fill(const ImageFont& font, int pageFlags) {
     font.glyphs_.push_back(at);
   }
   glyphs_.clear();
+  return true;
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 // textures of every image stay valid across a switch between window and full
 // screen. Full screen is the desktop-sized full-screen window; the picture is
 // scaled into it, so the display mode never changes.
+#include <dlfcn.h>
+
 #include <memory>
 #include <string>
 
@@ -229,11 +231,28 @@ class SdlDisplay : public Display {
   bool focused_ = false;
 };
 
+// A broken connection to the X server (it ended, or the network went) ends
+// the game through its own shutdown. Xlib's default would call exit(), whose
+// clean-up has SDL wait on that very connection for ever at full speed.
+// Xlib is SDL's, found without linking to it; under Wayland it is not there.
+void watchX11Connection() {
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (x11 == nullptr) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler")))
+    set([](void*) -> int { displayLost(); });
+  dlclose(x11);  // only our reference: the library stays as SDL has it
+}
+
 }  // namespace
 
 std::unique_ptr<Display> makeSdlDisplay() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close box is one request
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Termination signals are the system's requests to end (EndRequests.cpp),
+  // not a close box that a fade may drop.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A busy X server may turn a connection away for a moment (its queue of
   // connections to accept is full): a display that is there is asked again.
   const bool displayNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
@@ -246,8 +265,10 @@ std::unique_ptr<Display> makeSdlDisplay() {
     // With no display SDL falls back to drawing nowhere; a game nobody can
     // see is no use, so that counts as no display unless it was asked for.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER"))
+    if ((driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER")) {
+      watchX11Connection();
       return std::make_unique<SdlDisplay>();
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!displayNamed || attempt == kTries) break;
     SDL_Delay(Uint32(20 * attempt));
