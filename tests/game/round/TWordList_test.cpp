@@ -59,22 +59,26 @@ TEST_F(WordListTest, PrefixTableAndLookups) {
   for (const auto& row : lookups) EXPECT_EQ(list.IsValidWord(row.word), row.valid) << row.word;
 }
 
-TEST_F(WordListTest, LinesReadAlikeWithCarriageReturnsAndAreTrimmed) {
-  const TWordList list = Load("ox\r\noxen \r\nzap\t\n");
-  EXPECT_EQ(list.numWords, 3);
-  EXPECT_EQ(list.words[1], "oxen");
-  EXPECT_EQ(list.IsValidWord("oxen"), 1);
-  EXPECT_EQ(list.IsValidWord("zap"), 1);
-  // The list holds the words read, no more.
-  EXPECT_EQ(list.words.size(), 3u);
-}
-
-TEST_F(WordListTest, EightBitCharactersAreReadAsLatin1) {
-  const TWordList list = Load("cafe\ncaf\xe9\ncafs\n");
-  EXPECT_EQ(list.numWords, 3);
-  EXPECT_EQ(list.words[1], "caf\xc3\xa9");
-  EXPECT_EQ(list.IsValidWord("caf\xc3\xa9"), 1);
-  EXPECT_EQ(list.IsValidWord("caf\xe9"), 0);
+// Lines read as text: carriage returns dropped, blanks trimmed, 8-bit
+// characters taken as Latin-1; the list holds the words read, no more.
+TEST_F(WordListTest, LinesAreReadAsTextAndKeptAsRead) {
+  struct {
+    const char* text;
+    const char* stored;  // the second word as kept
+    const char* also;    // another word found
+    const char* notFound;
+  } cases[] = {
+      {"ox\r\noxen \r\nzap\t\n", "oxen", "zap", "oxen "},
+      {"cafe\ncaf\xe9\ncafs\n", "caf\xc3\xa9", "cafe", "caf\xe9"},
+  };
+  for (const auto& c : cases) {
+    const TWordList list = Load(c.text);
+    EXPECT_EQ(list.numWords, 3) << c.stored;
+    EXPECT_EQ(list.words.size(), 3u) << c.stored;
+    EXPECT_EQ(list.words[1], c.stored);
+    for (const char* word : {c.stored, c.also}) EXPECT_EQ(list.IsValidWord(word), 1) << word;
+    EXPECT_EQ(list.IsValidWord(c.notFound), 0) << c.notFound;
+  }
 }
 
 TEST_F(WordListTest, LoadingStopsAtALineThePrefixTableCannotTake) {
