@@ -1,8 +1,11 @@
 // The dictionary: loading the shipped word list, and the lookup the word
-// being built makes one logic tick after every letter (it stays within one
-// two-letter prefix in the common case and allocates nothing).
+// being built makes one logic tick after every letter (a binary search among
+// the words of its first two letters; it allocates nothing).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,9 +39,58 @@ void BM_IsValidWord(benchmark::State& state) {
 }
 BENCHMARK(BM_IsValidWord);
 
-// A prefix after the last word's: the table never reached it, so the scan
-// starts at the first word and runs through the list.
+// A prefix after the last word's: the table never reached it.
 void BM_IsValidWordAfterTheLastPrefix(benchmark::State& state) { Lookups(state, {"zzzz"}); }
 BENCHMARK(BM_IsValidWordAfterTheLastPrefix);
+
+// Every word of the dictionary asked as a player builds it, letter by
+// letter, then with one letter too many, and every prefix of two letters.
+// Each lookup is timed on its own and its time is the least of three rounds
+// (an interrupt must not count as the lookup's); the counters are the
+// median and the worst lookup, less the clock's own cost.
+void BM_IsValidWordWholeDictionaryLetterByLetter(benchmark::State& state) {
+  TWordList list;
+  list.Init(kWords);
+  std::vector<std::string> asked;
+  for (size_t i = 0; i < list.words.size(); ++i) {
+    const std::string word(list.words[i]);
+    for (size_t n = 2; n <= word.size(); ++n) asked.push_back(word.substr(0, n));
+    asked.push_back(word + "s");
+  }
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b) asked.push_back({a, b});
+
+  using Clock = std::chrono::steady_clock;
+  auto ns = [](Clock::duration d) { return double(std::chrono::nanoseconds(d).count()); };
+  std::vector<double> best(asked.size());
+  double clockCost = 0;
+  for (auto _ : state) {
+    std::fill(best.begin(), best.end(), std::numeric_limits<double>::infinity());
+    std::vector<double> empty(1000);
+    for (double& e : empty) {
+      const auto t0 = Clock::now();
+      const auto t1 = Clock::now();
+      e = ns(t1 - t0);
+    }
+    std::nth_element(empty.begin(), empty.begin() + 500, empty.end());
+    clockCost = empty[500];
+    for (int round = 0; round < 3; ++round) {
+      for (size_t i = 0; i < asked.size(); ++i) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(list.IsValidWord(asked[i]));
+        const auto t1 = Clock::now();
+        best[i] = std::min(best[i], ns(t1 - t0));
+      }
+    }
+  }
+  std::vector<double> sorted = best;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters["lookups"] = double(asked.size());
+  state.counters["median_ns"] = std::max(sorted[sorted.size() / 2] - clockCost, 0.0);
+  state.counters["worst_ns"] = std::max(sorted.back() - clockCost, 0.0);
+  const auto worst = std::max_element(best.begin(), best.end()) - best.begin();
+  state.SetLabel("worst: \"" + asked[size_t(worst)] + "\"");
+}
+BENCHMARK(BM_IsValidWordWholeDictionaryLetterByLetter)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // 1,000 sprites a frame through the OpenGL back end: frame time, and the
 // draw calls, batches and texture binds of a frame. Needs a display (run it
-// under xvfb-run); without one it reports that and measures nothing.
+// under xvfb-run); without one it reports that and measures nothing. The
+// window is opened once for the process, so repetitions run alike.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -9,7 +11,7 @@
 #include "platform/Draw.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "platform/Platform.h"
+#include "support/BenchWindow.h"
 
 using namespace platform;
 
@@ -21,10 +23,9 @@ constexpr int kImages = 4;
 // range(0): 0 draws the sprites grouped by image, 1 interleaves the images
 // (every draw changes the texture: the worst case for batching).
 void BM_Sprites(benchmark::State& state) {
-  init(Backend::Sdl);
-  if (!openGraphics(800, 600, 0, 60)) {
-    state.SkipWithError("no display with OpenGL");
-    shutdown();
+  std::string why;
+  if (!bench::OpenWindowOnce(why)) {
+    state.SkipWithError(why.c_str());
     return;
   }
   std::vector<std::shared_ptr<Image>> images;
@@ -64,7 +65,6 @@ void BM_Sprites(benchmark::State& state) {
   state.counters["frames/s"] = benchmark::Counter(double(state.iterations()),
                                                   benchmark::Counter::kIsRate);
   images.clear();
-  shutdown();
 }
 BENCHMARK(BM_Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

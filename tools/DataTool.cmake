@@ -4,9 +4,13 @@
 set(QUILL_DICTIONARY /usr/share/dict/american-english-large
     CACHE FILEPATH "Word list the dictionary is made from (Debian wamerican-large)")
 set(QUILL_FONT_DIR /usr/share/fonts/truetype
-    CACHE PATH "Where Debian's fonts-crosextra-carlito and fonts-dejavu-core live")
+    CACHE PATH "Where Debian's fonts-crosextra-carlito lives")
 set(QUILL_FONT_LICENCE /usr/share/doc/fonts-crosextra-carlito/copyright
     CACHE FILEPATH "Carlito's copyright file, recorded beside the data")
+set(QUILL_DISPLAY_FONT /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf
+    CACHE FILEPATH "The display face of titles, the logo and the letters (Debian fonts-dosis)")
+set(QUILL_DISPLAY_FONT_LICENCE /usr/share/doc/fonts-dosis/copyright
+    CACHE FILEPATH "The display face's copyright file, recorded beside the data")
 
 file(GLOB datatool_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/datatool/*.cpp)
 add_executable(quill_datatool ${datatool_srcs}
@@ -25,7 +29,7 @@ set(datatool_manifest ${CMAKE_CURRENT_SOURCE_DIR}/datatool/manifest.txt)
 set(datatool_fonts
   ${QUILL_FONT_DIR}/crosextra/Carlito-Regular.ttf
   ${QUILL_FONT_DIR}/crosextra/Carlito-Bold.ttf
-  ${QUILL_FONT_DIR}/dejavu/DejaVuSans-Bold.ttf)
+  ${QUILL_DISPLAY_FONT})
 set(datatool_texts
   ${PROJECT_SOURCE_DIR}/data/resources/phrases.txt
   ${PROJECT_SOURCE_DIR}/data/text/gametext.txt
@@ -41,11 +45,12 @@ add_custom_command(OUTPUT ${datatool_stamp}
     --dict ${QUILL_DICTIONARY}
     --font-regular ${QUILL_FONT_DIR}/crosextra/Carlito-Regular.ttf
     --font-bold ${QUILL_FONT_DIR}/crosextra/Carlito-Bold.ttf
-    --font-title ${QUILL_FONT_DIR}/dejavu/DejaVuSans-Bold.ttf
+    --font-title ${QUILL_DISPLAY_FONT}
     --licence ${QUILL_FONT_LICENCE}
+    --title-licence ${QUILL_DISPLAY_FONT_LICENCE}
     --stamp ${datatool_stamp}
   DEPENDS quill_datatool ${datatool_manifest} ${datatool_texts} ${datatool_fonts}
-          ${QUILL_DICTIONARY} ${QUILL_FONT_LICENCE}
+          ${QUILL_DICTIONARY} ${QUILL_FONT_LICENCE} ${QUILL_DISPLAY_FONT_LICENCE}
   COMMENT "Generating the game's data in ${QUILL_SHARE_DIR}"
   VERBATIM)
 add_custom_target(quill_data ALL DEPENDS ${datatool_stamp})

@@ -1,13 +1,16 @@
 // Music: one track at a time in its own channel, its switch and volume, a
 // per-track scale and the fades run per tick.
 #include "core/TGame.h"
+#include "platform/Audio.h"
 #include "util/ccErrors.h"
 #include "util/ccMaths.h"
 
 int TGame::MusicLoad(const std::string& file, int looped) {
   if (Music == 1) {
     MusicStop();
-    MusicSample = ccLoadSample(MusicPath + file, looped);
+    // Streamed: decoded as it plays rather than whole here.
+    MusicSample = ccLoadSample(MusicPath + file,
+                               (looped != 0 ? platform::kSoundLoop : 0) | platform::kSoundStream);
   }
   MusicLooped = looped;
   MusicRestart = 1;

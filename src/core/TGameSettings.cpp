@@ -135,13 +135,13 @@ int TGame::CheckGoodExit() {
     platform::deleteFile(goodExit);
   } else if (platform::fileType(changed) == platform::FileType::File) {
     // A run changed a setting and did not end cleanly: rebuild the settings
-    // from the default ini, keeping only the player's name. The new file is
-    // in place before the old one goes.
+    // from the default ini, keeping only the player's name. The rebuilt file
+    // replaces the old one only once it is written whole; without a default
+    // ini, or on a full disk, the old settings (and the name) stay.
     const std::string ini = IniPath();
     std::string name = ccReadIniLine(ini, "profile name");
-    if (ccWriteIniLine(DataPrefix + "data/default.ini", ini, "PROFILE NAME", name) == 0)
-      platform::deleteFile(ini);
-    platform::alert("Default ini file restored!");
+    if (ccWriteIniLine(DataPrefix + "data/default.ini", ini, "PROFILE NAME", name) != 0)
+      platform::alert("Default ini file restored!");
   }
   platform::deleteFile(changed);
   return 0;

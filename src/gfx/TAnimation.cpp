@@ -1,6 +1,8 @@
 #include "gfx/TAnimation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "gfx/CoreServices.h"
@@ -108,7 +110,9 @@ int TAnimation::Manage() {
 }
 
 int TAnimation::EndAnim() {
-  CurrentPhase += Direction == 1 ? 1 : -1;
+  // Held to the phase table's ends: a hostile phase number cannot overflow.
+  CurrentPhase = int(std::clamp<int64_t>(int64_t(CurrentPhase) + (Direction == 1 ? 1 : -1), -1,
+                                         MAX_PHASES));
   bool over = (Direction == 1 && CurrentPhase >= TotalPhases) ||
               (Direction == 0 && CurrentPhase <= -1);
   if (!over) {
@@ -170,8 +174,10 @@ float TAnimation::GetRatioInvSine() { return sinDeg((1.0 - double(GetRatio())) *
 float TAnimation::GetRatioInvSine180() { return float(ccRatioToSine180(GetRatioInv())); }
 
 int TAnimation::GetAnimFrame(int frames) {
-  int len = int(PhaseLength(CurrentPhase));
-  if (len <= 0) return 0;
+  const float length = PhaseLength(CurrentPhase);
+  // Below one tick (or not a number) there is nothing to divide.
+  if (!(length >= 1)) return 0;
+  const int len = length < float(INT32_MAX) ? int(length) : INT32_MAX;
   return ccCalcAnimFrame(Counter, len, frames, Reverse);
 }
 

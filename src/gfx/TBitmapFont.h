@@ -43,6 +43,9 @@ class TBitmapFont : public TTextWidth {
 
   // path: without extension; the page is path + ext, the description
   // path + ".fnt". unused: kept for callers. yAdjust: added to every yOffset.
+  // Bounds: the page as any picture (PngCodec.h); the glyph tables hold
+  // ArraySize slots, growing with codes of 256 and over to 256 + 65536 at
+  // most; reading the description takes time linear in it.
   static std::shared_ptr<TBitmapFont> Create(const std::string& path, int flags, int unused,
                                              int yAdjust, const std::string& ext);
   virtual int CalcVRAM();

@@ -13,6 +13,7 @@ class TGameText : public std::map<std::string, std::vector<std::string>> {
 
   static std::shared_ptr<TGameText> Create(const std::string& file);
   // Empties the table and loads the file from the game's text folder.
+  // Bounds: time and memory linear in the file.
   virtual int Read(const std::string& file);
   // The entry's lines; none for a missing key.
   virtual std::vector<std::string> Find(const std::string& key);

@@ -10,13 +10,20 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/audio/AlLibrary.h"
+#include "platform/audio/Pump.h"
 #include "platform/audio/SoundDecoder.h"
+#include "platform/audio/StreamVoice.h"
 
 namespace platform {
 
 namespace {
 
 using detail::AlLibrary;
+using detail::StreamVoice;
+
+// How often the streamed music's queue is topped up; the queue holds about
+// half a second, so a late beat or two is never heard.
+constexpr std::chrono::milliseconds kPumpBeat{40};
 
 class SoundImpl;
 class ChannelImpl;
@@ -42,8 +49,14 @@ struct AudioState {
   struct Orphan {
     ALuint source;
     std::shared_ptr<SoundImpl> sound;
+    std::unique_ptr<StreamVoice> voice;  // streamed music: fed until it ends
   };
   std::vector<Orphan> orphans;
+  // Streamed music playing on the current device (channels' and orphans'),
+  // topped up by the pump's thread. Everything here is guarded by `mutex`.
+  std::unordered_set<StreamVoice*> voices;
+  detail::Pump pump;
+  bool pumpRunning = false;
   bool exitHook = false;
 
   bool live() const { return context != nullptr; }
@@ -69,13 +82,30 @@ void freeSource(const AlLibrary* al, ALuint source) {
   al->alDeleteSources(1, &source);
 }
 
+// A streamed voice goes: it no longer feeds its source, then its buffers go.
+void dropVoice(AudioState& s, std::unique_ptr<StreamVoice>& voice) {
+  if (!voice) return;
+  s.voices.erase(voice.get());
+  if (s.live()) voice->release();
+  voice.reset();
+}
+
+bool orphanDone(AudioState& s, const AudioState::Orphan& o) {
+  return o.voice ? !o.voice->playing() : sourceState(s.al, o.source) != AL_PLAYING;
+}
+
+void freeOrphan(AudioState& s, AudioState::Orphan& o) {
+  dropVoice(s, o.voice);
+  freeSource(s.al, o.source);
+}
+
 void reapOrphans(AudioState& s) {
   if (!s.live()) return;
   std::vector<AudioState::Orphan> done;
   auto& list = s.orphans;
   for (auto it = list.begin(); it != list.end();) {
-    if (sourceState(s.al, it->source) != AL_PLAYING) {
-      freeSource(s.al, it->source);
+    if (orphanDone(s, *it)) {
+      freeOrphan(s, *it);
       done.push_back(std::move(*it));
       it = list.erase(it);
     } else {
@@ -85,15 +115,47 @@ void reapOrphans(AudioState& s) {
   // `done` releases its sounds here, after the list is consistent again.
 }
 
+// One beat of the pump's thread. It only tries the lock: the game's thread
+// may hold it while it stops the pump.
+bool pumpBeat() {
+  AudioState& s = state();
+  std::unique_lock lock(s.mutex, std::try_to_lock);
+  if (!lock.owns_lock()) return true;
+  if (s.voices.empty() || !s.live()) {
+    s.pumpRunning = false;
+    return false;
+  }
+  for (StreamVoice* voice : s.voices) voice->refill();
+  return true;
+}
+
+void ensurePump(AudioState& s) {
+  if (s.pumpRunning) return;
+  s.pumpRunning = true;
+  s.pump.start(pumpBeat, kPumpBeat);
+}
+
+void stopPump(AudioState& s) {
+  s.pump.stop();
+  s.pumpRunning = false;
+}
+
 class SoundImpl : public Sound {
  public:
-  SoundImpl(detail::PcmSound pcm, std::vector<uint8_t> ogg, bool loop)
+  // A sound decoded whole.
+  SoundImpl(detail::PcmSound pcm, bool loop)
       : pcm_(std::move(pcm)),
-        ogg_(std::move(ogg)),
         loop_(loop),
-        frames_(pcm_.frames()),
         rate_(pcm_.rate),
-        channels_(pcm_.channels) {}
+        channels_(pcm_.channels),
+        seconds_(rate_ > 0 ? static_cast<double>(pcm_.frames()) / rate_ : 0.0) {}
+  // Music decoded as it plays, from its compressed bytes.
+  SoundImpl(detail::OggStream::Bytes ogg, const detail::OggStream& probe, bool loop)
+      : ogg_(std::move(ogg)),
+        loop_(loop),
+        rate_(probe.rate()),
+        channels_(probe.channels()),
+        seconds_(probe.seconds()) {}
 
   ~SoundImpl() override {
     AudioState& s = state();
@@ -105,20 +167,18 @@ class SoundImpl : public Sound {
   bool looping() const override { return loop_; }
   int sampleRate() const override { return rate_; }
   int channels() const override { return channels_; }
-  double seconds() const override { return rate_ > 0 ? static_cast<double>(frames_) / rate_ : 0.0; }
+  double seconds() const override { return seconds_; }
 
-  // The AL buffer on the current device, made on first need; 0 when there is
-  // no device or it cannot take the sound.
+  bool streamed() const { return ogg_ != nullptr; }
+  std::unique_ptr<detail::OggStream> openStream() const { return detail::OggStream::open(ogg_); }
+
+  // The AL buffer of a whole sound on the current device, made on first
+  // need; 0 when there is no device or it cannot take the sound. The PCM is
+  // kept, so that a device opened later can have it too.
   ALuint buffer(AudioState& s) {
     if (buffer_ != 0 && generation_ == s.generation) return buffer_;
     buffer_ = 0;
-    if (!s.live()) return 0;
-    if (pcm_.samples.empty() && !ogg_.empty()) {
-      auto again = detail::decodeOggVorbis(ogg_);
-      if (!again) return 0;
-      pcm_ = std::move(*again);
-    }
-    if (pcm_.samples.empty()) return 0;
+    if (!s.live() || pcm_.samples.empty()) return 0;
     const AlLibrary* al = s.al;
     al->alGetError();
     ALuint id = 0;
@@ -134,9 +194,6 @@ class SoundImpl : public Sound {
     }
     buffer_ = id;
     generation_ = s.generation;
-    // A decoded Ogg can be large: OpenAL holds it now, and the compressed
-    // bytes are kept in case a later device needs it again.
-    if (!ogg_.empty()) std::vector<uint8_t>().swap(pcm_.samples);
     return buffer_;
   }
 
@@ -147,11 +204,11 @@ class SoundImpl : public Sound {
 
  private:
   detail::PcmSound pcm_;
-  std::vector<uint8_t> ogg_;
+  detail::OggStream::Bytes ogg_;
   bool loop_;
-  size_t frames_;
   int rate_;
   int channels_;
+  double seconds_;
   ALuint buffer_ = 0;
   uint64_t generation_ = 0;
 };
@@ -164,9 +221,10 @@ class ChannelImpl : public Channel {
     s.channels.erase(this);
     const ALuint src = current(s);
     if (src == 0) return;
-    if (sourceState(s.al, src) == AL_PLAYING) {
-      s.orphans.push_back({src, std::move(sound_)});
+    if (soundingNow(s, src)) {
+      s.orphans.push_back({src, std::move(sound_), std::move(voice_)});
     } else {
+      dropVoice(s, voice_);
       freeSource(s.al, src);
     }
   }
@@ -181,9 +239,14 @@ class ChannelImpl : public Channel {
       s.al->alSourceStop(old);
       s.al->alSourcei(old, AL_BUFFER, 0);
     }
+    dropVoice(s, voice_);
     attached_ = false;
     sound_ = sound;  // may release the previous sound, now detached
     if (!sound_ || !s.live()) return;
+    if (sound_->streamed()) {
+      cueStream(s);
+      return;
+    }
     const ALuint buffer = sound_->buffer(s);
     const ALuint src = buffer != 0 ? ensureSource(s) : 0;
     if (src == 0) return;
@@ -209,6 +272,15 @@ class ChannelImpl : public Channel {
     if (src == 0 || !attached_) return;
     const ALint now = sourceState(s.al, src);
     if (paused && now == AL_PLAYING) s.al->alSourcePause(src);
+    if (voice_) {
+      if (paused) {
+        voice_->setWanted(false);
+      } else if (!voice_->finished()) {
+        // Music that ran dry while it was held goes on once topped up.
+        voice_->setWanted(true);
+        if (now == AL_STOPPED) voice_->refill();
+      }
+    }
     // A sound that has played to its end stays finished.
     if (!paused && (now == AL_PAUSED || now == AL_INITIAL)) s.al->alSourcePlay(src);
   }
@@ -244,12 +316,16 @@ class ChannelImpl : public Channel {
     AudioState& s = state();
     std::lock_guard lock(s.mutex);
     if (spent_ || source_ == 0 || generation_ != s.generation || !s.live()) return false;
-    return sourceState(s.al, source_) == AL_PLAYING;
+    return soundingNow(s, source_);
   }
 
-  // The device is closing.
+  // The device is closing, or the channel is spent.
   void releaseSource(AudioState& s) {
-    if (const ALuint src = current(s)) freeSource(s.al, src);
+    if (const ALuint src = current(s)) {
+      dropVoice(s, voice_);
+      freeSource(s.al, src);
+    }
+    voice_.reset();
     source_ = 0;
     attached_ = false;
   }
@@ -262,8 +338,30 @@ class ChannelImpl : public Channel {
       generation_ = s.generation;
       source_ = 0;
       attached_ = false;
+      voice_.reset();  // its buffers went with the old device
     }
     return s.live() ? source_ : 0;
+  }
+
+  // Playing; streamed music also while it waits to be topped up.
+  bool soundingNow(AudioState& s, ALuint src) const {
+    return voice_ ? voice_->playing() : sourceState(s.al, src) == AL_PLAYING;
+  }
+
+  void cueStream(AudioState& s) {
+    auto decoder = sound_->openStream();
+    const ALuint src = decoder ? ensureSource(s) : 0;
+    if (src == 0) return;
+    s.al->alSourcei(src, AL_LOOPING, AL_FALSE);  // the voice loops the track itself
+    auto voice = std::make_unique<StreamVoice>(s.al, src, std::move(decoder), sound_->looping());
+    if (!voice->start()) {
+      voice->release();
+      return;
+    }
+    voice_ = std::move(voice);
+    s.voices.insert(voice_.get());
+    ensurePump(s);
+    attached_ = true;
   }
 
   ALuint ensureSource(AudioState& s) {
@@ -277,7 +375,7 @@ class ChannelImpl : public Channel {
         id = 0;
         // Out of sources: free the forgotten ones that are still playing.
         if (attempt == 0 && !s.orphans.empty()) {
-          for (auto& o : s.orphans) freeSource(al, o.source);
+          for (auto& o : s.orphans) freeOrphan(s, o);
           auto done = std::move(s.orphans);
           s.orphans.clear();
         }
@@ -301,6 +399,7 @@ class ChannelImpl : public Channel {
   }
 
   std::shared_ptr<SoundImpl> sound_;
+  std::unique_ptr<StreamVoice> voice_;
   ALuint source_ = 0;
   uint64_t generation_ = 0;
   bool attached_ = false;
@@ -313,8 +412,10 @@ class ChannelImpl : public Channel {
 void closeDevice(AudioState& s) {
   if (s.device == nullptr) return;
   if (s.live()) {
+    stopPump(s);
     for (ChannelImpl* channel : s.channels) channel->releaseSource(s);
-    for (auto& o : s.orphans) freeSource(s.al, o.source);
+    for (auto& o : s.orphans) freeOrphan(s, o);
+    s.voices.clear();
     {
       auto done = std::move(s.orphans);
       s.orphans.clear();
@@ -426,22 +527,39 @@ void shutdownAudio() {
   s.driver = "None";
 }
 
-SoundPtr loadSoundFromMemory(std::span<const uint8_t> bytes, int flags) {
-  auto pcm = detail::decodeSound(bytes);
-  if (!pcm) return nullptr;
-  std::vector<uint8_t> ogg;
-  if (detail::isOggVorbis(bytes)) ogg.assign(bytes.begin(), bytes.end());
-  auto sound = std::make_shared<SoundImpl>(std::move(*pcm), std::move(ogg), (flags & kSoundLoop) != 0);
+namespace {
+
+SoundPtr keep(std::shared_ptr<SoundImpl> sound) {
   AudioState& s = state();
   std::lock_guard lock(s.mutex);
   s.sounds.insert(sound.get());
-  sound->buffer(s);  // straight into OpenAL when a device is up
+  sound->buffer(s);  // a whole sound goes straight into OpenAL when a device is up
   return sound;
 }
 
+// Streamed when asked and the bytes are Ogg Vorbis: only they are kept, and
+// decoded as the music plays.
+SoundPtr streamedSound(detail::OggStream::Bytes bytes, int flags) {
+  auto probe = detail::OggStream::open(bytes);
+  if (!probe) return nullptr;
+  return keep(std::make_shared<SoundImpl>(std::move(bytes), *probe, (flags & kSoundLoop) != 0));
+}
+
+}  // namespace
+
+SoundPtr loadSoundFromMemory(std::span<const uint8_t> bytes, int flags) {
+  if ((flags & kSoundStream) != 0 && detail::isOggVorbis(bytes))
+    return streamedSound(std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end()), flags);
+  auto pcm = detail::decodeSound(bytes);
+  if (!pcm) return nullptr;
+  return keep(std::make_shared<SoundImpl>(std::move(*pcm), (flags & kSoundLoop) != 0));
+}
+
 SoundPtr loadSound(const std::string& path, int flags) {
-  const auto bytes = readFile(path);
+  auto bytes = readFile(path);
   if (!bytes) return nullptr;
+  if ((flags & kSoundStream) != 0 && detail::isOggVorbis(*bytes))
+    return streamedSound(std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)), flags);
   return loadSoundFromMemory(*bytes, flags);
 }
 

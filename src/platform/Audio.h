@@ -11,7 +11,11 @@
 
 namespace platform {
 
+// Load flags.
 inline constexpr int kSoundLoop = 1;
+// Music: an Ogg Vorbis file is kept compressed and decoded a little ahead of
+// where it plays, instead of whole at load (other kinds load whole).
+inline constexpr int kSoundStream = 2;
 
 class Sound {
  public:
@@ -53,7 +57,9 @@ std::string audioDriverError();
 void shutdownAudio();
 
 // WAV (PCM 8 and 16 bit, mono and stereo) or Ogg Vorbis, told apart by their
-// signatures. Null when the file is missing or cannot be decoded.
+// signatures. Null when the file is missing or cannot be decoded (for a
+// streamed one: when its Vorbis headers cannot be read). A streamed sound
+// plays in any number of channels at once, each decoding on its own.
 SoundPtr loadSound(const std::string& path, int flags = 0);
 SoundPtr loadSoundFromMemory(std::span<const uint8_t> bytes, int flags = 0);
 

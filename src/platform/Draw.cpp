@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/ImageFont.h"
+#include "platform/System.h"
 #include "platform/detail/Utf8Next.h"
 
 namespace platform {
@@ -230,6 +231,7 @@ void cls() {
 }
 
 void flip(int sync) {
+  checkEndRequest();  // every loop that shows a frame passes here
   if (gRenderer != nullptr) gRenderer->present(sync);
 }
 

@@ -65,7 +65,9 @@ class Renderer {
   virtual void submit(const DrawCall& call) = 0;
   virtual void clear(int r, int g, int b) = 0;  // within the viewport
   virtual void setViewport(int x, int y, int w, int h) = 0;
-  // sync: 1 waits for the vertical blank, 0 does not, -1 paces by timer.
+  // sync: 1 waits for the vertical blank (paced by the clock at the
+  // display's rate where the display cannot wait), 0 does not, -1 paces by
+  // the clock.
   virtual void present(int sync) = 0;
   // Back-buffer pixels of the rectangle, picture coordinates.
   virtual Pixmap readBack(int x, int y, int w, int h) = 0;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 
+#include "platform/System.h"
 #include "platform/detail/Display.h"
 
 namespace platform {
@@ -87,6 +88,7 @@ void pollForRead() {
 }  // namespace
 
 void pollSystem() {
+  checkEndRequest();  // every loop that reads input passes here
   if (detail::Display* d = detail::display()) d->poll();
 }
 

@@ -157,6 +157,26 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
                                    reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
+bool appendFile(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return false;
+  // Non-blocking, so that a pipe of that name without a reader is refused
+  // rather than waited on.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += size_t(n);
+    } else if (n < 0 && errno != EINTR) {
+      ok = false;
+    }
+  }
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
 std::string extractDir(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

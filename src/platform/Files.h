@@ -32,6 +32,16 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 // it over `path`: the file is replaced whole or not at all.
 bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
+// Removes, in the folder and the folders below it, the temporary files that
+// writeFileAtomic and AtomicFileStream leave when their program is killed in
+// the middle of a save (".<name>.<process>-<n>-<t>.tmp"), unless the process
+// that made one still runs. Answers how many it removed.
+int removeStaleTemporaries(const std::string& folder);
+// Adds the bytes at the end of a regular file (made when missing, with the
+// user's default permissions), reading and rewriting nothing of what it
+// holds. False when it cannot be opened or written; a folder, a pipe or a
+// device of that name is left alone.
+bool appendFile(const std::string& path, const std::string& bytes);
 
 // Folder part ("a/b/" of "a/b/c.txt", with its slash), file part, extension
 // (without the dot), and the path without extension.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Draw.h"
 #include "platform/detail/Display.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ std::unique_ptr<detail::Display> currentDisplay;
 bool isOpen = false;
 int openDepth = 0;
 std::string title;
+Pixmap icon;
 
 std::vector<DisplayMode> modes() {
   std::vector<DisplayMode> list;
@@ -46,12 +48,22 @@ Display* display() { return currentDisplay.get(); }
 
 void setDisplay(std::unique_ptr<Display> d) {
   currentDisplay = std::move(d);
-  if (currentDisplay) currentDisplay->setTitle(title);
+  if (currentDisplay) {
+    currentDisplay->setTitle(title);
+    if (!icon.empty()) currentDisplay->setIcon(icon);
+  }
   isOpen = false;
   openDepth = 0;
 }
 
 void resetGraphicsState() {
+  isOpen = false;
+  openDepth = 0;
+}
+
+void abandonDisplay() {
+  (void)currentDisplay.release();  // never destroyed: that would talk to it
+  setRenderer(nullptr);
   isOpen = false;
   openDepth = 0;
 }
@@ -104,6 +116,11 @@ void setAppTitle(const std::string& text) {
 }
 
 std::string appTitle() { return title; }
+
+void setAppIcon(const Pixmap& picture) {
+  icon = picture;
+  if (currentDisplay && !icon.empty()) currentDisplay->setIcon(icon);
+}
 
 bool desktopSize(int& width, int& height) {
   return currentDisplay && currentDisplay->desktopSize(width, height);

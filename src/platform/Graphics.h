@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/Pixmap.h"
+
 namespace platform {
 
 struct DisplayMode {
@@ -31,6 +33,9 @@ int graphicsHeight();
 
 void setAppTitle(const std::string& title);
 std::string appTitle();
+// The window's icon, kept for a window opened later too. The headless back
+// end ignores it.
+void setAppIcon(const Pixmap& icon);
 
 // The desktop size (of the display the window is on, else the first).
 bool desktopSize(int& width, int& height);

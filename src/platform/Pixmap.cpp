@@ -28,6 +28,13 @@ Pixmap::Pixmap(int width, int height, uint32_t fill)
   pixels_.assign(size_t(width_) * size_t(height_), fill);
 }
 
+Pixmap::Pixmap(int width, int height, std::vector<uint32_t> pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() != size_t(width) * size_t(height)) return;
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+}
+
 Pixmap Pixmap::fromBytes(std::span<const uint8_t> bytes, int width, int height,
                          PixelFormat format, int pitch) {
   const int bpp = bytesPerPixel(format);

@@ -24,6 +24,9 @@ class Pixmap {
  public:
   Pixmap() = default;
   Pixmap(int width, int height, uint32_t fill = 0);
+  // Takes the pixels, row by row; a count that does not match the size
+  // answers an empty pixmap.
+  Pixmap(int width, int height, std::vector<uint32_t> pixels);
 
   // Reads rows of `format` bytes; `pitch` is the source row length in bytes
   // (0: tightly packed). Formats without alpha come in opaque; A8 comes in

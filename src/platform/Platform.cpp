@@ -56,7 +56,8 @@ void shutdown() {
   headless.reset();
   detail::resetEvents();
   shutdownAudio();
-  if (current == Backend::Sdl) SDL_Quit();
+  // A lost display's connection is gone: SDL's clean-up would wait on it.
+  if (current == Backend::Sdl && !detail::displayWasLost()) SDL_Quit();
   up = false;
 }
 

@@ -176,6 +176,7 @@ class FileStream : public Stream {
     turn(Op::Read);
     const size_t n = std::fread(buffer, 1, count, file_);
     pos_ += static_cast<int64_t>(n);
+    if (n < count) ended_ = true;
     return n;
   }
 
@@ -186,6 +187,7 @@ class FileStream : public Stream {
     }
     if (count == 0) return 0;
     turn(Op::Write);
+    ended_ = false;
     const size_t n = std::fwrite(buffer, 1, count, file_);
     if (n < count) good_ = false;
     pos_ += static_cast<int64_t>(n);
@@ -193,7 +195,9 @@ class FileStream : public Stream {
     return n;
   }
 
-  bool eof() const override { return !file_ || pos_ >= size_; }
+  // The size taken at opening, or sooner where a read found the file ends
+  // (it was cut shorter meanwhile): a loop that reads until the end ends.
+  bool eof() const override { return !file_ || ended_ || pos_ >= size_; }
   int64_t pos() const override { return pos_; }
   int64_t size() const override { return size_; }
 
@@ -201,6 +205,7 @@ class FileStream : public Stream {
     if (!file_ || pos < 0 || fseeko(file_, pos, SEEK_SET) != 0) return false;
     pos_ = pos;
     last_ = Op::None;
+    ended_ = false;
     return true;
   }
 
@@ -221,7 +226,11 @@ class FileStream : public Stream {
     if (!file_ || mode_ == OpenMode::Write) return -1;
     turn(Op::Read);
     const int b = getc_unlocked(file_);
-    if (b >= 0) ++pos_;
+    if (b >= 0) {
+      ++pos_;
+    } else {
+      ended_ = true;
+    }
     return b;
   }
 
@@ -239,6 +248,7 @@ class FileStream : public Stream {
   int64_t size_;
   int64_t pos_ = 0;
   Op last_ = Op::None;
+  bool ended_ = false;  // a read found the end of the file
 };
 
 class AtomicFileStreamImpl : public AtomicFileStream {

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/detail/Display.h"
+
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -162,7 +164,7 @@ bool headlessRun() {
 }
 
 void alert(const std::string& text, bool serious) {
-  if (!headlessRun() && SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+  if (!headlessRun() && SDL_WasInit(SDL_INIT_VIDEO) != 0 && !detail::displayWasLost()) {
     const Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     if (SDL_ShowSimpleMessageBox(flags, "Quillmark", text.c_str(), nullptr) == 0) return;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,20 @@ void alert(const std::string& text, bool serious = false);
 // Anything else, or a headless run, answers false and opens nothing.
 bool openUrl(const std::string& url);
 void writeStdout(const std::string& line);
+
+// The system asks the program to end: a termination signal (SIGTERM,
+// SIGINT, SIGHUP) or the loss of the display (the X server ended or the
+// connection broke). The hook is the game's own way to end: it saves what
+// must be saved and does not return. It runs on the program's thread, for a
+// signal at the next event poll or flip (every loop of the game does one
+// well within a second), for a lost display at once, after a line on
+// standard error has said why; nothing of a lost display is touched again.
+// Signals are caught from the moment a hook is set. Without a hook, or when
+// it returns, the program ends with status 1.
+enum class EndRequest { Signal, DisplayLost };
+void setEndRequestHook(std::function<void(EndRequest)> hook);
+// Runs the hook when a signal is waiting (the event poll and the flip call it).
+void checkEndRequest();
 
 // The game's run-time error.
 class RuntimeError : public std::runtime_error {

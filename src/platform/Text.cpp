@@ -284,4 +284,12 @@ std::string decodeText(std::span<const uint8_t> bytes) {
   return latin1ToUtf8(bytes);
 }
 
+std::string decodeUtf8Text(std::span<const uint8_t> bytes) {
+  const bool marked = (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) ||
+                      (bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) ||
+                                             (bytes[0] == 0xFE && bytes[1] == 0xFF)));
+  if (marked) return decodeText(bytes);
+  return utf8Encode(utf8Decode(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
 }  // namespace platform

@@ -40,5 +40,9 @@ std::string utf8ToLatin1(const std::string& text);
 // Text files: a byte-order mark EF BB BF means UTF-8, FF FE UTF-16 little-
 // endian, FE FF UTF-16 big-endian; without one each byte is one character.
 std::string decodeText(std::span<const uint8_t> bytes);
+// The same for files that are written as UTF-8: a byte-order mark still
+// selects, but without one the bytes are UTF-8 (a malformed byte is taken
+// as one character, as in utf8Decode).
+std::string decodeUtf8Text(std::span<const uint8_t> bytes);
 
 }  // namespace platform

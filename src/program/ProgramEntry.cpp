@@ -32,6 +32,12 @@
 #include "util/ccErrors.h"
 
 void ProgramStartUp() {
+  // A termination signal or a lost display ends the game as a close does:
+  // through Shutdown, which saves what it saves. A lost display is a failure.
+  platform::setEndRequestHook([](platform::EndRequest request) {
+    if (request == platform::EndRequest::DisplayLost) ExitStatus = 1;
+    Shutdown();
+  });
   // The game's units; the particle-FX unit switches automatic mid-handles on.
   pakfileInit();
   tsmashparticleInit();

@@ -43,7 +43,9 @@ int QVIniFile::Load(int saveAfter, int fromArchive) {
   const std::string name = FileName + ".ini";
   DebugInt = 5002;
   // The file is opened and decoded in one step (5003 and 5013 follow at once).
-  const std::string text = qcLoadTextFile(name, fromArchive);
+  // It is read as Save writes it, UTF-8, so values beyond ASCII come back as
+  // they went in.
+  const std::string text = qcLoadUtf8TextFile(name, fromArchive);
   DebugInt = 5003;
   DebugInt = 5013;
   for (const std::string& line : ccSplitStringIntoLines(text)) {

@@ -29,6 +29,7 @@ class QVIniFile {
   virtual int Save();
   // Every entry whose name equals a line's upper-cased key takes its value;
   // later lines win. From the archive when fromArchive is not 0. A missing
-  // file is fatal. With saveAfter not 0, Save.
+  // file is fatal. With saveAfter not 0, Save. Bounds: time and memory
+  // linear in the file.
   virtual int Load(int saveAfter, int fromArchive);
 };

@@ -51,8 +51,9 @@ int TQuorvaneGame::CheckCommandQForMac() {
 int TQuorvaneGame::MusicStreamLoad(const std::string& fileName, int loop) {
   if (Music == 1) {
     MusicStop();
-    // The platform plays whole decoded sounds; the track is cued paused.
-    MusicSample = ccLoadSample(MusicPath + fileName, loop != 0 ? platform::kSoundLoop : 0);
+    // A streaming channel: the track is decoded as it plays, cued paused.
+    MusicSample = ccLoadSample(MusicPath + fileName,
+                               (loop != 0 ? platform::kSoundLoop : 0) | platform::kSoundStream);
     MusicChannel = platform::cueSound(MusicSample, MusicChannel);
   }
   MusicRestart = 1;

@@ -41,21 +41,9 @@ int qcLogToFile(const std::string& message) { return logLine(message); }
 int qcLogToFile(const std::exception& error) { return logLine(qcLogMessage(error)); }
 
 std::string qcAppendTextToFile(const std::string& path, const std::string& text) {
-  std::string bytes;
-  switch (platform::fileType(path)) {
-    case platform::FileType::File: {
-      auto old = platform::readFile(path);
-      if (!old) return "";  // unreadable: appending would lose what it holds
-      bytes.assign(old->begin(), old->end());
-      break;
-    }
-    case platform::FileType::Dir:
-      return "";
-    case platform::FileType::None:
-      break;
-  }
-  bytes += platform::utf8ToLatin1(text) + "\r\n";
-  platform::writeFileAtomic(path, bytes);
+  // Appended: what the file holds is neither read nor rewritten, so a long
+  // log costs nothing more and is never cut short. Failures are not told.
+  platform::appendFile(path, platform::utf8ToLatin1(text) + "\r\n");
   return "";
 }
 

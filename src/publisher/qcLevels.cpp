@@ -1,5 +1,7 @@
 #include "publisher/qcLevels.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "util/TIniFile.h"
@@ -53,15 +55,13 @@ int qcAddLevelAsCompleted(const std::string& name, const std::string& levelPath,
                           const std::string& value) {
   const std::string key = platform::toUpper(levelName(levelPath));
   std::shared_ptr<TIniFile> ini = qcCreateCompletedIniFileObject(name);
-  for (auto it = ini->Lines.begin(); it != ini->Lines.end();) {
-    if (it->Name != key) {
-      ++it;
-    } else if (it->Value == value) {
-      return 0;
-    } else {
-      it = ini->Lines.erase(it);
-    }
-  }
+  auto& lines = ini->Lines;
+  if (std::any_of(lines.begin(), lines.end(),
+                  [&](const TIniLine& l) { return l.Name == key && l.Value == value; }))
+    return 0;
+  // In one pass: a file of many entries of the level must not take one
+  // pass for each of them.
+  std::erase_if(lines, [&](const TIniLine& l) { return l.Name == key; });
   ini->Add(key, value);
   ini->Save();
   return 0;

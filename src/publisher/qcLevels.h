@@ -19,7 +19,8 @@ std::string qcGetNextLevelFileName(const std::string& currentPath, const std::st
 std::string qcTrimLeadingZeros(const std::string& text);
 // The completed-levels file read (keys upper-cased, entries in file order,
 // a key given twice kept twice) and at once written back whole; a missing
-// file gives an empty object and is created.
+// file gives an empty object and is created. Bounds (here and in
+// qcAddLevelAsCompleted): time and memory linear in the file.
 std::shared_ptr<TIniFile> qcCreateCompletedIniFileObject(const std::string& name);
 // Records the value for the level of the file: unchanged when the level
 // already has it, else its old entries go and one entry is appended.

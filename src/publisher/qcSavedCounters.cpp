@@ -1,5 +1,6 @@
 #include "publisher/qcSavedCounters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,18 @@ int readInt(platform::Stream& stream) {
 float readFloat(platform::Stream& stream) {
   const float v = stream.readFloat();
   checkRead(stream);
+  return v;
+}
+
+// A record's counter and phase lengths are logic ticks; a value that is not
+// finite or is beyond a billion ticks (two months) never comes from a saved
+// animation and would overflow the frame arithmetic.
+constexpr float kMaxTicks = 1.0e9f;
+
+float readTicks(platform::Stream& stream) {
+  const float v = readFloat(stream);
+  if (!(std::fabs(v) <= kMaxTicks))
+    throw platform::RuntimeError("Damaged animation record: a time out of range");
   return v;
 }
 
@@ -61,7 +74,7 @@ std::shared_ptr<TAnimation> qcLoadTAnimation(platform::Stream* stream) {
   if (readInt(*stream) == 0) return nullptr;
   auto a = std::make_shared<TAnimation>();
   a->Active = readInt(*stream);
-  a->Counter = readFloat(*stream);
+  a->Counter = readTicks(*stream);
   a->CurrentPhase = readInt(*stream);
   a->Cycle = readInt(*stream);
   a->Finished = readInt(*stream);
@@ -70,8 +83,10 @@ std::shared_ptr<TAnimation> qcLoadTAnimation(platform::Stream* stream) {
   const int phases = readInt(*stream);
   if (phases < 0) throw platform::RuntimeError("Stream read error: a negative phase count");
   a->TotalPhases = phases < MAX_PHASES ? phases : MAX_PHASES;
+  if (a->CurrentPhase < 0 || a->CurrentPhase >= std::max(a->TotalPhases, 1))
+    throw platform::RuntimeError("Damaged animation record: a phase out of range");
   for (int i = 0; i < phases; ++i) {
-    const float length = readFloat(*stream);
+    const float length = readTicks(*stream);
     if (i < MAX_PHASES) a->Length[size_t(i)] = length;
   }
   return a;

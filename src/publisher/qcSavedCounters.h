@@ -16,7 +16,9 @@ class TSineCounter;
 int qcSaveTAnimation(platform::Stream* stream, const std::shared_ptr<TAnimation>& animation);
 // A new animation (not restarted), or none for flag 0 or no stream. A
 // damaged record raises platform::RuntimeError: a stream that ends inside it,
-// or a negative phase count; lengths past the 50 phase slots are skipped.
+// a negative phase count, a current phase outside the phases, or a counter or
+// length that is not finite or is beyond a billion ticks; lengths past the 50
+// phase slots are skipped.
 std::shared_ptr<TAnimation> qcLoadTAnimation(platform::Stream* stream);
 // Flag 1 and Counter, EndPoint, ratio, Speed, StartPoint, each cut to its
 // whole part and stored as an int.

@@ -18,7 +18,10 @@ std::string qcReadAllBytes(platform::Stream& stream) {
   return bytes;
 }
 
-std::string qcLoadTextFile(const std::string& path, int fromArchive) {
+namespace {
+
+// Every byte of the file, or of the archive's item of that name.
+std::string loadBytes(const std::string& path, int fromArchive) {
   platform::StreamPtr stream;
   if (fromArchive == 0) {
     stream = ccLoadFile(path);
@@ -29,6 +32,19 @@ std::string qcLoadTextFile(const std::string& path, int fromArchive) {
   if (!stream) return "";
   const std::string bytes = qcReadAllBytes(*stream);
   stream->close();
-  return platform::decodeText(std::span<const uint8_t>(
-      reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  return bytes;
+}
+
+std::span<const uint8_t> spanOf(const std::string& bytes) {
+  return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+std::string qcLoadTextFile(const std::string& path, int fromArchive) {
+  return platform::decodeText(spanOf(loadBytes(path, fromArchive)));
+}
+
+std::string qcLoadUtf8TextFile(const std::string& path, int fromArchive) {
+  return platform::decodeUtf8Text(spanOf(loadBytes(path, fromArchive)));
 }

@@ -13,3 +13,6 @@ std::string qcReadAllBytes(platform::Stream& stream);
 // fatal: "Error loading file " + path), or of the archive's item of that
 // name (a missing one is fatal: "Could not read file '" + name + "'").
 std::string qcLoadTextFile(const std::string& path, int fromArchive);
+// The same for a file written as UTF-8: without a byte-order mark its bytes
+// are read as UTF-8.
+std::string qcLoadUtf8TextFile(const std::string& path, int fromArchive);

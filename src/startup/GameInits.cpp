@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/ImageCodec.h"
 #include "platform/System.h"
 #include "publisher/TQuorvaneGame.h"
 #include "publisher/TSplashScreen.h"
@@ -41,6 +42,8 @@ int GameInits() {
   Game->SoundSetVolume(50, 0);
   Game->DataInAppBundle = 1;
   Game->SetSubPathWrapper("Quorvane Games/" + GAMENAME, 0);
+  // Saves cut off by a kill leave their temporary files; nothing reads them.
+  if (!Game->SubPath.empty()) platform::removeStaleTemporaries(Game->SubPath);
   Game->CheckGoodExit();
   Game->Init(0, 0);
   Game->ChannelsCreate(16);
@@ -71,6 +74,10 @@ int GameInits() {
   sounds->SetPath(Game->SoundPath);
   ConfigIniStart(Game->SubPath);
   if (LoadHighScoresHook) LoadHighScoresHook();
+  // The window's icon is the logo's first tile; without the picture the
+  // window goes without.
+  if (auto bytes = platform::readFile(Game->ImagePath + "icon.png"))
+    if (auto icon = platform::decodeImage(*bytes)) platform::setAppIcon(*icon);
   Game->GraphicsCreate();
   platform::hidePointer();
   Game->PortalSplash = 0;

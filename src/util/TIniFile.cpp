@@ -43,8 +43,9 @@ int TIniFile::Load() {
   auto stream = platform::openFileStream(FileName + ".ini", platform::OpenMode::Read,
                                          platform::TextCodec::Utf8);
   if (stream) {
-    while (!stream->eof()) {
+    for (bool first = true; !stream->eof(); first = false) {
       std::string line = stream->readLine();
+      if (first) line = ccIniSkipByteOrderMark(line);
       std::string key = platform::toUpper(ccIniFirstString(line));
       std::string value = ccIniLastString(line);
       for (TIniLine& entry : Lines)

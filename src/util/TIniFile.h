@@ -31,5 +31,8 @@ class TIniFile {
   // A FileName that is empty is never saved.
   virtual int Save();
   // Takes the values of the registered keys from the file, then Save.
+  // Bounds: time and memory linear in the file (each line is matched
+  // against the registered keys, a fixed few); a file cut shorter while it
+  // is read ends where it ends.
   virtual int Load();
 };

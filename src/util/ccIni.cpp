@@ -4,6 +4,10 @@
 #include "util/ccErrors.h"
 #include "util/ccStrings.h"
 
+std::string ccIniSkipByteOrderMark(const std::string& line) {
+  return line.rfind("\xEF\xBB\xBF", 0) == 0 ? line.substr(3) : line;
+}
+
 std::string ccIniFirstString(const std::string& line) { return ccFirstStringToSub(line, "="); }
 
 std::string ccIniLastString(const std::string& line) { return ccLastStringToSub(line, "="); }
@@ -13,8 +17,9 @@ std::string ccReadIniLine(const std::string& path, const std::string& key) {
   // The settings files are UTF-8 text.
   auto stream = platform::openFileStream(path, platform::OpenMode::Read, platform::TextCodec::Utf8);
   if (!stream) return std::string();
-  while (!stream->eof()) {
+  for (bool first = true; !stream->eof(); first = false) {
     std::string line = stream->readLine();
+    if (first) line = ccIniSkipByteOrderMark(line);
     if (platform::toUpper(ccIniFirstString(line)) == wanted) return ccIniLastString(line);
   }
   return std::string();

@@ -6,6 +6,9 @@
 
 #include "platform/Stream.h"
 
+// The line without a UTF-8 byte-order mark at its start: an editor may put
+// one before a file's first key, which is no part of the key.
+std::string ccIniSkipByteOrderMark(const std::string& line);
 std::string ccIniFirstString(const std::string& line);
 std::string ccIniLastString(const std::string& line);
 // Text files of KEY=value lines are read and written as UTF-8.

@@ -96,10 +96,11 @@ int ccCalcAnimFrame(float position, int length, int frames, int countsUp) {
   if (length == 0) return 0;
   double ratio = double(position) / length;
   double value = countsUp != 0 ? ratio * frames : (1.0 - ratio) * frames;
-  int frame = int(std::floor(value));
-  if (frame >= frames) frame = frames - 1;
-  if (frame < 0) frame = 0;
-  return frame;
+  // Held to the frames before it becomes an int: a counter far outside its
+  // length (or not a number) must not overflow the conversion.
+  if (!(value >= 0)) return 0;
+  if (value >= frames) return frames > 0 ? frames - 1 : 0;
+  return int(std::floor(value));
 }
 
 float ccCalcMSPerFrame(int framesPerSecond) {

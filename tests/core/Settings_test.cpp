@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "support/Bounded.h"
 #include "util/TIniFile.h"
 #include "util/ccIni.h"
 
@@ -90,7 +91,8 @@ TEST_F(SettingsTest, CrashMarkerCases) {
   } cases[] = {
       {"crash after a marked change", true, false, true, true, "50", "J\xC3\xB6rg", true},
       {"default without a name line", true, false, true, false, "50", "", true},
-      {"default missing", true, false, false, false, "50", "", true},
+      {"default missing: the old settings stay", true, false, false, false, "10",
+       "J\xC3\xB6rg", false},
       {"crash without a marked change", false, false, true, true, "10", "J\xC3\xB6rg", false},
       {"clean exit", true, true, true, true, "10", "J\xC3\xB6rg", false},
   };
@@ -109,6 +111,31 @@ TEST_F(SettingsTest, CrashMarkerCases) {
     EXPECT_FALSE(Exists("inichanged.dat"));
     EXPECT_FALSE(Exists("goodexit.dat"));
   }
+}
+
+// A rebuild that cannot be written (the disk is full) keeps the old
+// settings whole, says nothing is restored and leaves no temporary file.
+TEST_F(SettingsTest, ARebuildThatCannotBeWrittenKeepsTheOldSettings) {
+  WriteText(DataDir() + "default.ini", DefaultIni());
+  const std::string old = "SOUND VOLUME=10\r\nPROFILE NAME=J\xC3\xB6rg\r\n";
+  PreviousRun(old, true, false);
+  Game = std::make_shared<TQuorvaneGame>();
+  Game->DataInAppBundle = 1;
+  Game->SetSubPathWrapper("Quorvane Games/" + GAMENAME, 0);
+  auto run = testsupport::RunBounded([&] {
+    // No file may grow past a few bytes: every write of the rebuild fails.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit tiny{16, 16};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    ::testing::internal::CaptureStderr();
+    Game->CheckGoodExit();
+    return ::testing::internal::GetCapturedStderr();
+  });
+  ASSERT_TRUE(run.finished) << run.text;
+  EXPECT_EQ(run.text.find("Default ini file restored!"), std::string::npos) << run.text;
+  EXPECT_EQ(ReadText(IniNamed()), old);
+  EXPECT_FALSE(Exists("inichanged.dat"));
+  EXPECT_EQ(platform::listDir(WritableDir()), std::vector<std::string>{platform::stripDir(IniNamed())});
 }
 
 TEST_F(SettingsTest, MarkedChangesAndTheCleanExit) {

@@ -1,5 +1,8 @@
 #include "gfx/TAnimation.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "GfxFixture.h"
 #include "core/TFixedRateLogic.h"
 
@@ -155,4 +158,25 @@ TEST_F(AnimationTest, ClearKeepsThePhaseLengths) {
   EXPECT_EQ(a->Active, 0);
   EXPECT_EQ(a->Reverse, 0);
   EXPECT_FLOAT_EQ(a->Length[1], 20);
+}
+
+// Counters set from outside the timer's own arithmetic (a damaged record,
+// say): the next phase and the frame stay in range instead of overflowing.
+TEST_F(AnimationTest, HostileCountersStayInRange) {
+  auto a = TAnimation::Create(500, 0, 0, 0, 0);
+  a->AddPhase(500);
+  a->Start();
+  a->CurrentPhase = INT32_MAX;
+  EXPECT_EQ(a->EndAnim(), 1);  // past the last phase: over
+  EXPECT_EQ(a->Finished, 1);
+  EXPECT_EQ(a->CurrentPhase, 0);
+
+  a->Start();
+  a->Counter = 1e30f;
+  a->Length[0] = 3e9f;
+  EXPECT_EQ(a->GetAnimFrame(8), 0);  // counting down from far above the length
+  a->Reverse = 1;
+  EXPECT_EQ(a->GetAnimFrame(8), 7);
+  a->Length[0] = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(a->GetAnimFrame(8), 0);
 }

@@ -62,6 +62,21 @@ TEST_F(EmitterTest, EmissionRates) {
   }
 }
 
+// Particles that never die from an emitter that never stops: the live ones
+// stay at the cap, and births resume as soon as some die.
+TEST_F(EmitterTest, LiveParticlesAreCapped) {
+  e.EmissionRate = 999;
+  e.EmitterDuration = 1e6f;
+  e.LifeTime = 1e6f;
+  for (int i = 0; i < 30; ++i) e.Render(1, 1);
+  EXPECT_EQ(int(e.Particles.size()), TEmitter::MAX_LIVE_PARTICLES);
+  e.LifeTime = 20;  // all of them are older: no room for births, then all die
+  e.Render(1, 1);
+  EXPECT_TRUE(e.Particles.empty());
+  e.Render(1, 1);
+  EXPECT_EQ(int(e.Particles.size()), TEmitter::MAX_BIRTHS_PER_FRAME);
+}
+
 TEST_F(EmitterTest, EmissionWindowAndEveryNthFrame) {
   struct Case {
     float delay, duration, each;

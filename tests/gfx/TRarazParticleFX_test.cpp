@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "GfxFixture.h"
 #include "platform/Files.h"
@@ -122,6 +123,34 @@ TEST_F(ParticleFXTest, BadSourcesRaiseErrors) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
   EXPECT_EQ(*platform::readFile(target), parBytes(0, 1));
   EXPECT_THROW(fx.SaveFX(dir.file("no/such/folder/x.par")), platform::RuntimeError);
+}
+
+// Infinite or huge times, rates or sizes in an effect file: refused as
+// damaged; values the game's own effects use load as before.
+TEST_F(ParticleFXTest, ValuesThatAreNotFiniteOrHugeAreDamage) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    int value;  // index in the record
+    float f;
+  } cases[] = {{26, inf}, {1, inf}, {2, 1e30f}, {0, -inf},
+               {13, std::numeric_limits<float>::quiet_NaN()}, {32, 2e6f}};
+  for (const Case& c : cases) {
+    auto bytes = parBytes(1, 10);
+    std::memcpy(bytes.data() + 136 * 4 + 4 * c.value, &c.f, 4);
+    TRarazParticleFX fx;
+    try {
+      fx.LoadFX(writePar("bad.par", bytes));
+      ADD_FAILURE() << "value " << c.value << " = " << c.f << " was taken";
+    } catch (const platform::RuntimeError& e) {
+      EXPECT_EQ(std::string(e.what()), "Damaged Particle FX") << c.value;
+    }
+  }
+  auto fine = parBytes(1, 10);
+  const float big = TRarazParticleFX::MAX_FILE_VALUE;
+  std::memcpy(fine.data() + 4 * 26, &big, 4);
+  TRarazParticleFX fx;
+  EXPECT_NO_THROW(fx.LoadFX(writePar("fine.par", fine)));
+  EXPECT_FLOAT_EQ(fx.Emitter[0].LifeTime, big);
 }
 
 TEST_F(ParticleFXTest, NineOfTenFinishedIsFinished) {

@@ -13,6 +13,7 @@
 
 #include "platform/Audio.h"
 #include "platform/SoundFixtures.h"
+#include "platform/audio/OggEncoder.h"
 #include "platform/System.h"
 #include "support/TempDir.h"
 
@@ -158,6 +159,80 @@ TEST(AudioOutput, PlaysThroughOpenAlIntoAWaveFile) {
   const Region& c = regions[2];
   EXPECT_NEAR((c.last - c.first + 1) / 44100.0, 0.2, 0.03) << "a released channel plays to its end";
   EXPECT_NEAR(crossings(wav.samples, c, 1), 352, 25);
+}
+
+// Settings that make OpenAL Soft write what it mixes to `out`.
+std::string waveSettings(const TempDir& dir, const std::string& out) {
+  const std::string conf = dir.file("alsoft.conf");
+  std::ofstream(conf) << "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\nfrequency=44100\n"
+                         "[wave]\nfile=" << out << "\n";
+  return conf;
+}
+
+// Streamed music, decoded as it plays through a queue much shorter than the
+// tracks: a looping track goes round without a gap, a pause holds its
+// place, and a track that does not loop plays to its end and then stops by
+// itself.
+TEST(AudioOutput, StreamedMusicLoopsWithoutAGapAndPlaysToItsEnd) {
+  TempDir dir;
+  const std::string out = dir.file("out.wav");
+  const std::string conf = waveSettings(dir, out);
+  std::string said;
+  const int code = inChild(
+      [&](std::string& say) {
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        if (!setAudioDriver("openal")) {
+          say = audioDriverError();
+          return 2;
+        }
+        // 0.4 s of 440 Hz is a whole number of cycles, so its loop is seamless.
+        const auto loopOgg = encodeOggVorbis(testsupport::tone(440, 0.4, 22050, 1), 1, 22050, 0.6f);
+        const auto onceOgg = encodeOggVorbis(testsupport::tone(660, 1.2, 44100, 2), 2, 44100, 0.6f);
+        const auto looped = loadSoundFromMemory(loopOgg, kSoundLoop | kSoundStream);
+        const auto once = loadSoundFromMemory(onceOgg, kSoundStream);
+        if (!looped || !once) return 4;
+        // Four times round the loop, a pause, and once round again.
+        const ChannelPtr music = cueSound(looped);
+        if (music->playing()) return 5;
+        music->setPaused(false);
+        delay(1600);
+        if (!music->playing()) return 6;
+        music->setPaused(true);
+        if (music->playing()) return 7;
+        delay(300);
+        music->setPaused(false);
+        delay(400);
+        music->stop();
+        if (music->playing()) return 8;
+        delay(300);
+        const ChannelPtr track = playSound(once);
+        const int64_t until = millisecs() + 3000;
+        while (track->playing() && millisecs() < until) delay(10);
+        if (track->playing()) return 9;
+        delay(200);
+        track->setPaused(false);  // played out: stays finished
+        if (track->playing()) return 10;
+        shutdownAudio();
+        return 0;
+      },
+      said);
+  if (code == 2) FAIL() << "OpenAL Soft could not start: " << said;
+  ASSERT_EQ(code, 0) << said;
+
+  testsupport::WavContent wav;
+  ASSERT_TRUE(testsupport::readWav16(out, wav)) << "OpenAL Soft wrote no 16-bit WAV to " << out;
+  const auto regions = loudRegions(wav.samples, 2000, 441);
+  ASSERT_EQ(regions.size(), 3u) << "expected the loop, its resumption and the track, found "
+                                << regions.size() << " loud stretches";
+  const double first = (regions[0].last - regions[0].first + 1) / 44100.0;
+  const double second = (regions[1].last - regions[1].first + 1) / 44100.0;
+  const double third = (regions[2].last - regions[2].first + 1) / 44100.0;
+  EXPECT_NEAR(first, 1.6, 0.1) << "four times round without a break";
+  EXPECT_NEAR(crossings(wav.samples, regions[0], 0) / first, 880, 20);
+  EXPECT_NEAR(second, 0.4, 0.1);
+  EXPECT_NEAR(third, 1.2, 0.03) << "the whole track, decoded as it played";
+  EXPECT_NEAR(crossings(wav.samples, regions[2], 1) / third, 1320, 20);
 }
 
 TEST(AudioOutput, WithoutAnAudioDeviceTheDriverIsNone) {

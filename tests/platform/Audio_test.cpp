@@ -16,6 +16,7 @@
 
 using namespace platform;
 using detail::decodeOggVorbis;
+using detail::OggStream;
 using detail::decodeSound;
 using detail::decodeWav;
 using testsupport::makeWav;
@@ -307,6 +308,84 @@ TEST_F(AudioNone, LoadsFromFilesByContentNotName) {
   EXPECT_EQ(loadSound(dir.file("c.wav")), nullptr);
   EXPECT_EQ(loadSound(dir.file("missing.wav")), nullptr);
   EXPECT_EQ(loadSound(dir.path()), nullptr);
+}
+
+// Music decoded a piece at a time gives what the whole decode gives, and a
+// looping read goes on from the start without a gap.
+TEST_F(AudioNone, StreamedOggReadsInPiecesAndLoopsSeamlessly) {
+  const WavFormat formats[] = {{1, 16, 22050}, {2, 16, 44100}};
+  for (const auto& f : formats) {
+    const auto ogg = std::make_shared<const std::vector<uint8_t>>(
+        encodeOggVorbis(tone(440, 0.3, f.rate, f.channels), f.channels, f.rate));
+    const auto whole = decodeOggVorbis(*ogg);
+    ASSERT_TRUE(whole);
+    for (bool loop : {false, true}) {
+      auto stream = OggStream::open(ogg);
+      ASSERT_TRUE(stream);
+      EXPECT_EQ(stream->channels(), f.channels);
+      EXPECT_EQ(stream->rate(), f.rate);
+      EXPECT_NEAR(stream->seconds(), 0.3, 1e-3);
+      // Odd-sized pieces: each answer is whole frames.
+      std::vector<uint8_t> got, piece(3001);
+      while (got.size() < whole->samples.size() * 5 / 2) {
+        const size_t n = stream->read(piece, loop);
+        ASSERT_EQ(n % (size_t(f.channels) * 2), 0u);
+        if (n == 0) break;
+        got.insert(got.end(), piece.begin(), piece.begin() + std::ptrdiff_t(n));
+      }
+      std::vector<uint8_t> want = whole->samples;
+      if (loop) {
+        while (want.size() < got.size()) want.insert(want.end(), whole->samples.begin(), whole->samples.end());
+        want.resize(got.size());
+      }
+      EXPECT_EQ(got, want) << f.channels << " channels, loop " << loop;
+      if (!loop) {
+        EXPECT_EQ(stream->read(piece, false), 0u) << "the end stays the end";
+      }
+    }
+  }
+}
+
+TEST_F(AudioNone, StreamedOggWithNothingToPlayNeverSpins) {
+  const auto ogg = encodeOggVorbis(tone(440, 0.3, 22050, 1), 1, 22050);
+  // Cut just after the headers or in the first audio pages: a looping
+  // read must still come back.
+  for (size_t cut = 3000; cut < ogg.size(); cut += 500) {
+    auto stream = OggStream::open(std::make_shared<const std::vector<uint8_t>>(ogg.begin(), ogg.begin() + std::ptrdiff_t(cut)));
+    if (!stream) continue;
+    std::vector<uint8_t> piece(4096);
+    for (int i = 0; i < 200; ++i) stream->read(piece, true);  // each read comes back
+  }
+  EXPECT_EQ(OggStream::open(nullptr), nullptr);
+  EXPECT_EQ(OggStream::open(std::make_shared<const std::vector<uint8_t>>(ogg.begin(), ogg.begin() + 100)),
+            nullptr);
+}
+
+TEST_F(AudioNone, StreamedMusicLoadsAndEveryCallIsAccepted) {
+  testsupport::TempDir dir;
+  const auto ogg = encodeOggVorbis(tone(440, 0.5, 22050, 2), 2, 22050);
+  std::ofstream(dir.file("music.ogg"), std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()), ogg.size());
+  const SoundPtr music = loadSound(dir.file("music.ogg"), kSoundLoop | kSoundStream);
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->looping());
+  EXPECT_EQ(music->channels(), 2);
+  EXPECT_EQ(music->sampleRate(), 22050);
+  EXPECT_NEAR(music->seconds(), 0.5, 1e-3);
+  const ChannelPtr channel = cueSound(music);
+  channel->setVolume(0.3f);
+  channel->setPaused(false);
+  EXPECT_FALSE(channel->playing());
+  channel->setPaused(true);
+  playSound(music, channel);
+  channel->stop();
+  EXPECT_FALSE(channel->playing());
+  // From memory too; a WAV asked to stream simply loads whole.
+  EXPECT_TRUE(loadSoundFromMemory(ogg, kSoundStream));
+  EXPECT_TRUE(loadSoundFromMemory(makeWav16(1, 8000, tone(300, 0.05, 8000, 1)), kSoundStream));
+  // Headers that cannot be read: no sound, as for a whole decode.
+  EXPECT_EQ(loadSoundFromMemory(std::span(ogg.data(), 100), kSoundStream), nullptr);
+  std::ofstream(dir.file("bad.ogg")) << "OggS but no more";
+  EXPECT_EQ(loadSound(dir.file("bad.ogg"), kSoundStream), nullptr);
 }
 
 }  // namespace

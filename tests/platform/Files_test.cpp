@@ -4,8 +4,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -226,6 +228,41 @@ TEST(Files, AtomicWriteReplacesWholeAndLeavesNothingBehind) {
   EXPECT_FALSE(writeFileAtomic(dir.file("sub"), std::string("x")));
   EXPECT_EQ(fileType(dir.file("sub")), FileType::Dir);
   EXPECT_TRUE(listDir(dir.file("sub")).empty());
+}
+
+// A save cut off by a kill leaves its temporary file; the next start
+// removes it. Temporary files of a running save, and files of other names,
+// stay.
+TEST(Files, StaleTemporariesOfKilledSavesAreRemoved) {
+  TempDir dir;
+  ASSERT_TRUE(createDir(dir.file("players")));
+  auto killedWhileSaving = [&](const std::string& path) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      auto stream = AtomicFileStream::open(path);
+      if (stream) stream->writeLine("half");
+      _exit(0);  // no destructor runs: the temporary file stays
+    }
+    waitpid(pid, nullptr, 0);
+  };
+  ASSERT_TRUE(writeFileAtomic(dir.file("quillmark.ini"), std::string("old")));
+  killedWhileSaving(dir.file("quillmark.ini"));
+  killedWhileSaving(dir.file("players/ann.dat"));
+  ASSERT_EQ(listDir(dir.path()).size(), 3u);
+  auto running = AtomicFileStream::open(dir.file("config.ini"));
+  ASSERT_TRUE(running);
+  for (const char* other : {".hidden.tmp", "notes.1-2-3.tmp", ".a.b.12x-1-1.tmp", ".c.99-1.tmp"})
+    ASSERT_TRUE(writeFileAtomic(dir.file(other), std::string("keep")));
+
+  EXPECT_EQ(removeStaleTemporaries(dir.path()), 2);
+  std::vector<std::string> left = listDir(dir.path());
+  EXPECT_EQ(left.size(), 7u);  // quillmark.ini, players, the running one, four others
+  EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                          [](const std::string& n) { return n.rfind(".config.ini.", 0) == 0; }),
+            1);
+  EXPECT_EQ(slurp(dir.file("quillmark.ini")), "old");
+  EXPECT_TRUE(listDir(dir.file("players")).empty());
+  EXPECT_TRUE(running->commit());
 }
 
 TEST(Files, AtomicWriteThatFailsLeavesTheOldFileWhole) {

@@ -8,9 +8,12 @@
 
 #include "platform/Draw.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/ImageCodec.h"
 #include "platform/Platform.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 
@@ -154,6 +157,36 @@ TEST_F(GLWindowTest, DrawsAKnownScene) {
   EXPECT_TRUE(near(p, 561, 530, kBack, 0));
 }
 
+// A filtered image drawn texel on pixel shows its texels as they are; drawn
+// scaled or between pixels in the same frame, it is filtered.
+TEST_F(GLWindowTest, FilteredImagesAreFilteredOnlyWhereItShows) {
+  // Large, as a background is (small ones are always filtered): columns of
+  // black and white.
+  Pixmap stripes(200, 100, argb(255, 0, 0, 0));
+  for (int y = 0; y < 100; ++y)
+    for (int x = 1; x < 200; x += 2) stripes.write(x, y, argb(255, 255, 255, 255));
+  auto image = Image::fromPixmap(stripes, kFilteredImage);
+  setBlend(Blend::Solid);
+  drawImage(*image, 10, 0);                  // texel on pixel
+  drawImageRect(*image, 10, 100, 400, 100);  // twice as wide
+  drawImage(*image, 10.5f, 200);             // half a pixel to the right
+  drawImage(*image, 10, 300);                // texel on pixel again, after them
+  const Pixmap p = grabPixmap(0, 0, 40, 400);
+  for (int row : {50, 350}) {
+    EXPECT_TRUE(near(p, 10, row, {0, 0, 0}, 0)) << row;
+    EXPECT_TRUE(near(p, 11, row, {255, 255, 255}, 0)) << row;
+    EXPECT_TRUE(near(p, 12, row, {0, 0, 0}, 0)) << row;
+    EXPECT_TRUE(near(p, 13, row, {255, 255, 255}, 0)) << row;
+  }
+  // Scaled: pixels between two texels take some of each.
+  const int between = argbR(p.read(12, 150));
+  EXPECT_GT(between, 20);
+  EXPECT_LT(between, 235);
+  // Half a pixel over: each pixel is half one texel, half the next.
+  EXPECT_TRUE(near(p, 12, 250, {128, 128, 128}, 4));
+  flip(0);
+}
+
 TEST_F(GLWindowTest, ReadBackIsInPictureCoordinatesTopRowFirst) {
   setBlend(Blend::Solid);
   setColor(255, 0, 0);
@@ -280,6 +313,57 @@ TEST_F(GLWindowTest, PointerMapsThroughTheLetterboxInFullScreen) {
   // leaves the window where it was, and the pointer must stay on screen.)
   movePointer(120, 70);
   EXPECT_TRUE(waitForMove(120, 70));
+}
+
+// The window as the X server shows it (ImageMagick's import), or nothing.
+std::optional<Pixmap> windowOnScreen(SDL_Window* window) {
+  testsupport::TempDir dir;
+  const std::string file = dir.file("window.png");
+  const std::string command = "import -window root " + file + " 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return std::nullopt;
+  auto bytes = readFile(file);
+  if (!bytes) return std::nullopt;
+  auto root = decodeImage(*bytes);
+  if (!root) return std::nullopt;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  Pixmap out(w, h, 0);
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) out.write(col, row, root->read(x + col, y + row));
+  return out;
+}
+
+TEST_F(GLWindowTest, AWidenedWindowShowsThePictureCentredBetweenBlackBars) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(window, nullptr);
+  // A white picture fills the 800 x 600 window; then the window widens, so
+  // that what was picture becomes bars at both sides.
+  setClsColor(255, 255, 255);
+  for (int i = 0; i < 6; ++i) {
+    cls();
+    flip(0);
+  }
+  SDL_SetWindowSize(window, 1000, 600);
+  int w = 0, h = 0;
+  for (int i = 0; i < 50 && w != 1000; ++i) {
+    pollSystem();
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_Delay(10);
+  }
+  ASSERT_EQ(w, 1000);
+  for (int i = 0; i < 12; ++i) {
+    pollSystem();
+    cls();
+    flip(0);
+  }
+  const auto shown = windowOnScreen(window);
+  if (!shown) GTEST_SKIP() << "no screenshot tool";
+  EXPECT_TRUE(near(*shown, 20, 300, {0, 0, 0}, 0)) << "left bar";
+  EXPECT_TRUE(near(*shown, 980, 300, {0, 0, 0}, 0)) << "right bar";
+  EXPECT_TRUE(near(*shown, 500, 300, {255, 255, 255}, 0)) << "picture";
+  EXPECT_TRUE(near(*shown, 101, 5, {255, 255, 255}, 0)) << "picture's left edge";
+  SDL_SetWindowSize(window, 800, 600);
 }
 
 TEST_F(GLWindowTest, WindowQueriesFollowTheBottomLeftConvention) {

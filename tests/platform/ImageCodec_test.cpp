@@ -9,6 +9,8 @@
 
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
+#include "platform/JpegEncode.h"
+#include "support/Bounded.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -201,6 +203,45 @@ TEST(ImageCodecTest, DamagedInputAnswersNothing) {
   // A header claiming a picture too large to hold is refused, not allocated.
   const auto huge = handMadePng(1 << 20, 1 << 20, 8, 6, {0, 0, 0, 0, 0});
   EXPECT_FALSE(decodeImage(huge).has_value());
+}
+
+// A JPEG whose header states the largest picture we accept and whose data
+// then ends (cut, or closed early with its end marker): damage, found before
+// the stated picture is allocated.
+TEST(ImageCodecTest, AJpegWhoseDataEndsEarlyIsDamageWithinBoundedMemory) {
+  auto jpeg = encodeJpeg(gradient(64, 64));
+  size_t sof = 0, scan = 0;
+  for (size_t i = 2; i + 4 < jpeg.size(); ++i) {
+    if (jpeg[i] != 0xFF) continue;
+    if (jpeg[i + 1] == 0xC0 && sof == 0) sof = i;
+    if (jpeg[i + 1] == 0xDA && scan == 0) scan = i + 2 + size_t(jpeg[i + 2] << 8 | jpeg[i + 3]);
+  }
+  ASSERT_NE(sof, 0u);
+  ASSERT_NE(scan, 0u);
+  jpeg[sof + 5] = 4096 >> 8;  // height
+  jpeg[sof + 6] = 0;
+  jpeg[sof + 7] = 16384 >> 8;  // width
+  jpeg[sof + 8] = 0;
+  struct Case {
+    const char* what;
+    size_t keep;
+    bool endMarker;
+  } cases[] = {{"cut after the scan header", scan, false},
+               {"cut in the scan", scan + 100, false},
+               {"closed at once", scan, true},
+               {"closed in the scan", scan + 100, true}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes(jpeg.begin(), jpeg.begin() + long(c.keep));
+    if (c.endMarker) bytes.insert(bytes.end(), {0xFF, 0xD9});
+    auto run = testsupport::RunBounded([&] {
+      auto picture = decodeImage(bytes);
+      return picture ? std::to_string(picture->width()) + "x" + std::to_string(picture->height())
+                     : std::string("damaged");
+    });
+    EXPECT_EQ(run.text, "damaged") << c.what;
+    // A few kilobytes of data: far less than the 256 MB the header states.
+    EXPECT_LT(run.peakKiB, 128 * 1024) << c.what;
+  }
 }
 
 TEST(ImageCodecTest, SavePngWritesAWholeFile) {

@@ -1,10 +1,12 @@
 // Image fonts: the built-in font and TrueType fonts rendered by FreeType.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "platform/ImageFont.h"
+#include "support/Bounded.h"
 
 using namespace platform;
 
@@ -116,9 +118,62 @@ TEST(ImageFontTest, BadFontsAnswerNull) {
   auto bytes = readAll(kCarlito);
   if (bytes.empty()) return;
   EXPECT_EQ(ImageFont::loadTrueType(bytes, 0), nullptr);
-  // A font cut short must not bring the program down.
+  // A font cut short must not bring the program down, when it is loaded
+  // nor when its glyphs are rendered on first use.
   bytes.resize(bytes.size() / 3);
-  ImageFont::loadTrueType(bytes, 16);
+  if (auto cut = ImageFont::loadTrueType(bytes, 16)) {
+    cut->textWidth("Quillmark");
+    cut->page();
+  }
+}
+
+TEST(ImageFontTest, GlyphsRenderedOnFirstUseComeFromTheFontsOwnCopy) {
+  std::shared_ptr<ImageFont> small, big;
+  {
+    auto bytes = readAll(kCarlito);
+    if (bytes.empty()) GTEST_SKIP() << "Carlito is not installed";
+    small = ImageFont::loadTrueType(bytes, 14);
+    big = ImageFont::loadTrueType(bytes, 34);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(big, nullptr);
+    // Metrics come at once.
+    EXPECT_EQ(big->pixelSize(), 34);
+    EXPECT_GT(big->height(), small->height());
+    std::fill(bytes.begin(), bytes.end(), 0);  // the caller's bytes are spoilt, then gone
+  }
+  for (const auto& font : {small, big}) {
+    const int index = font->charToGlyph('Q');
+    ASSERT_GE(index, 0);
+    EXPECT_GT(font->glyph(index).w, 0);
+    EXPECT_GT(coverageOf(*font, 'Q'), 0);
+    expectSoundPage(*font);
+  }
+  EXPECT_GT(big->textWidth("Quillmark"), small->textWidth("Quillmark"));
+}
+
+// A font whose head table says 16 units per em instead of 2048 scales every
+// outline 128 times: refused, without rendering its glyphs into gigabytes.
+TEST(ImageFontTest, AFontWithATamperedScaleIsRefusedWithinBoundedMemory) {
+  auto bytes = readAll(kCarlito);
+  if (bytes.empty()) GTEST_SKIP() << "Carlito is not installed";
+  auto be16 = [&](size_t at) { return unsigned(bytes.at(at) << 8 | bytes.at(at + 1)); };
+  auto be32 = [&](size_t at) { return uint32_t(be16(at)) << 16 | be16(at + 2); };
+  size_t head = 0;
+  for (unsigned t = 0, tables = be16(4); t < tables; ++t) {
+    const size_t record = 12 + 16 * size_t(t);
+    if (std::string(bytes.begin() + long(record), bytes.begin() + long(record) + 4) == "head")
+      head = be32(record + 8);
+  }
+  ASSERT_NE(head, 0u);
+  ASSERT_EQ(be16(head + 18), 2048u) << "unitsPerEm";
+  bytes[head + 18] = 0;
+  bytes[head + 19] = 16;
+  for (int size : {14, 34}) {
+    auto run = testsupport::RunBounded(
+        [&] { return ImageFont::loadTrueType(bytes, size) ? "font" : "refused"; });
+    EXPECT_EQ(run.text, "refused") << size;
+    EXPECT_LT(run.peakKiB, testsupport::kHostileRssLimitKiB) << size;
+  }
 }
 
 }  // namespace

@@ -145,27 +145,36 @@ TEST(SdlEvents, MouseButtonsAreNumberedLeftRightMiddle) {
 
 TEST(SdlEvents, PointerPositionsAreInPictureCoordinatesThroughTheLetterbox) {
   // 1280 x 1024 full screen: the picture is scaled by 1.6 to 1280 x 960,
-  // with bars of 32 pixels above and below.
-  const PointerMapping full = windowOf(1280, 1024);
+  // with bars of 32 pixels above and below. 1920 x 1080: scaled by 1.8 to
+  // 1440 x 1080, with bars of 240 pixels left and right. A pointer over a
+  // bar is held at the picture's edge, so the drawn pointer stays in sight.
   struct Case {
-    int wx, wy, px, py;
+    int tw, th, wx, wy, px, py;
   } cases[] = {
-      {0, 32, 0, 0},        // the picture's top-left
-      {640, 512, 400, 300},  // the middle
-      {1279, 991, 799, 599}, // its bottom-right pixel
-      {640, 10, 400, -14},   // on the top bar: outside the picture
-      {640, 1000, 400, 605}, // on the bottom bar
+      {1280, 1024, 0, 32, 0, 0},        // the picture's top-left
+      {1280, 1024, 640, 512, 400, 300},  // the middle
+      {1280, 1024, 1279, 991, 799, 599}, // its bottom-right pixel
+      {1280, 1024, 640, 10, 400, 0},     // on the top bar
+      {1280, 1024, 640, 1000, 400, 599}, // on the bottom bar
+      {1920, 1080, 240, 0, 0, 0},        // the picture's top-left
+      {1920, 1080, 1679, 1079, 799, 599},// its bottom-right pixel
+      {1920, 1080, 100, 540, 0, 300},    // on the left bar
+      {1920, 1080, 0, 0, 0, 0},          // the bar's far corner
+      {1920, 1080, 1800, 270, 799, 150}, // on the right bar
+      {1920, 1080, 1919, 1079, 799, 599},
+      {1920, 1080, -40, 540, -156, 300}, // off the window (a drag held outside): not held
+      {1920, 1080, 1960, 540, 955, 300},
   };
   for (const Case& c : cases) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = c.wx;
     e.motion.y = c.wy;
-    auto out = translate(e, full);
+    auto out = translate(e, windowOf(c.tw, c.th));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].id, EventId::MouseMove);
-    EXPECT_EQ(out[0].x, c.px) << c.wx << "," << c.wy;
-    EXPECT_EQ(out[0].y, c.py) << c.wx << "," << c.wy;
+    EXPECT_EQ(out[0].x, c.px) << c.tw << "x" << c.th << ": " << c.wx << "," << c.wy;
+    EXPECT_EQ(out[0].y, c.py) << c.tw << "x" << c.th << ": " << c.wx << "," << c.wy;
   }
 }
 

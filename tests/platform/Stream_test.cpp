@@ -2,7 +2,10 @@
 // both codecs, positions and the open modes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +205,41 @@ TEST(Stream, ReadsManyLinesFromAFile) {
   }
   EXPECT_EQ(count, 5000);
   EXPECT_EQ(last, "word4999");
+}
+
+// A file cut shorter after it was opened: the readers' loops (while not at
+// the end, read a line) end at the new end instead of reading nothing for
+// ever. Each way of reading is tried; the loop is guarded so that a failure
+// fails instead of hanging.
+TEST(Stream, AFileThatShrinksAfterOpeningEnds) {
+  TempDir dir;
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  const std::string path = dir.file("shrinking.ini");
+  struct Way {
+    const char* what;
+    TextCodec codec;
+    std::function<void(Stream&)> read;
+  } ways[] = {
+      {"lines, one byte per character", TextCodec::Latin1, [](Stream& s) { s.readLine(); }},
+      {"lines, UTF-8", TextCodec::Utf8, [](Stream& s) { s.readLine(); }},
+      {"strings", TextCodec::Utf8, [](Stream& s) { s.readString(3); }},
+      {"numbers", TextCodec::Latin1, [](Stream& s) { s.readInt(); }},
+  };
+  for (const Way& way : ways) {
+    ASSERT_TRUE(writeFileAtomic(path, text));
+    auto s = openFileStream(path, OpenMode::Read, way.codec);
+    ASSERT_TRUE(s);
+    for (int i = 0; i < 10; ++i) way.read(*s);
+    ASSERT_EQ(::truncate(path.c_str(), 40), 0);
+    int reads = 0;
+    while (!s->eof() && reads < 100000) {
+      way.read(*s);
+      ++reads;
+    }
+    EXPECT_TRUE(s->eof()) << way.what;
+    EXPECT_LT(reads, 100000) << way.what;
+  }
 }
 
 }  // namespace

@@ -53,6 +53,23 @@ TEST_F(QVIniFileTest, LoadTakesTheValuesOfTheKeysItKnows) {
             "VOLUME=7\r\nKEY=a\r\nTITLE=a=b\r\nENABLED=\r\nTWICE=z\r\nTWICE=z\r\n");
 }
 
+// Saved as UTF-8, read back as UTF-8: a value beyond ASCII comes back as it
+// went in, however often the file is loaded and saved.
+TEST_F(QVIniFileTest, ValuesBeyondAsciiSurviveLoadAndSave) {
+  const std::string title = "Ren\xC3\xA9" "e \xE2\x80\x94 \xC5\x81\xC3\xB3" "d\xC5\xBA";
+  writeFile("prefs.ini", "TITLE=" + title + "\r\n");
+  for (int round = 0; round < 3; ++round) {
+    ini.Load(1, 0);
+    EXPECT_EQ(value("TITLE"), title) << round;
+  }
+  EXPECT_EQ(ReadText(dir.file("prefs.ini")),
+            "VOLUME=5\r\nKEY=a\r\nTITLE=" + title + "\r\nENABLED=1\r\nTWICE=y\r\nTWICE=y\r\n");
+  // A byte that is no UTF-8 is still one character, as before.
+  writeFile("prefs.ini", "TITLE=caf\xE9\n");
+  ini.Load(0, 0);
+  EXPECT_EQ(value("TITLE"), "caf\xC3\xA9");
+}
+
 TEST_F(QVIniFileTest, AMissingFileOrAnUnwritableOneIsFatal) {
   try {
     ini.Load(0, 0);

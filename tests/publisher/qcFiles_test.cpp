@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -5,6 +9,7 @@
 #include "core/TGame.h"
 #include "platform/System.h"
 #include "publisher/qcFiles.h"
+#include "support/Bounded.h"
 #include "support/TextFiles.h"
 #include "util/Globals.h"
 
@@ -72,6 +77,36 @@ TEST_F(qcFilesTest, AppendingCreatesOrLeavesAloneAndNeverFails) {
   int files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 4);  // graphics, sound, notes.txt, folder.txt
+}
+
+// A log of a gigabyte (sparse, so the test writes nothing of it): the line
+// is added at its end without the log being read into memory or rewritten.
+TEST_F(qcFilesTest, AppendingToALongLogNeitherReadsNorRewritesIt) {
+  const std::string path = dir.file("log.txt");
+  const off_t size = off_t(1) << 30;
+  {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, "first\r\n", 7, 0), 7);
+    ASSERT_EQ(ftruncate(fd, size), 0);
+    close(fd);
+  }
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  auto run = testsupport::RunBounded([&] { return qcAppendTextToFile(path, "one more"); });
+  EXPECT_TRUE(run.finished) << run.text;
+  EXPECT_LT(run.peakKiB, 64 * 1024);
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_size, size + 10);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, not a rewritten copy
+  const int fd = open(path.c_str(), O_RDONLY);
+  char head[7], tail[10];
+  ASSERT_EQ(pread(fd, head, 7, 0), 7);
+  ASSERT_EQ(pread(fd, tail, 10, size), 10);
+  close(fd);
+  EXPECT_EQ(std::string(head, 7), "first\r\n");
+  EXPECT_EQ(std::string(tail, 10), "one more\r\n");
 }
 
 TEST_F(qcFilesTest, PrintWritesALineToStandardOutput) {

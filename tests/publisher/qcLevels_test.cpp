@@ -3,6 +3,7 @@
 #include "PublisherFixture.h"
 #include "publisher/qcLevels.h"
 #include "util/TIniFile.h"
+#include "support/Bounded.h"
 #include "support/TextFiles.h"
 
 namespace {
@@ -75,6 +76,21 @@ TEST_F(qcLevelsTest, RecordingAValueReplacesTheLevelsOldEntries) {
   EXPECT_EQ(ReadText(name + ".ini"), "004=1\r\n006=1\r\n005=1\r\n");
   qcAddLevelAsCompleted(name, "a01.lvl", "1");
   EXPECT_EQ(ReadText(name + ".ini"), "004=1\r\n006=1\r\n005=1\r\nA01=1\r\n");
+}
+
+// A damaged file that holds the level a great many times: its old entries
+// go in one pass (one pass each took minutes), and one entry is left.
+TEST_F(qcLevelsTest, ManyEntriesOfTheLevelGoInOnePass) {
+  const std::string name = dir.path() + "done";
+  std::string lines;
+  for (int i = 0; i < 200000; ++i) lines += "007=0\r\n";
+  writeFile("done.ini", lines + "008=1\r\n");
+  auto run = testsupport::RunBounded([&] {
+    qcAddLevelAsCompleted(name, "007.lvl", "1");
+    return ReadText(name + ".ini");
+  });
+  EXPECT_TRUE(run.finished) << run.text.substr(0, 100);
+  EXPECT_EQ(run.text, "008=1\r\n007=1\r\n");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "PublisherFixture.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TSineCounter.h"
@@ -78,6 +80,48 @@ TEST_F(qcSavedCountersTest, ADamagedAnimationRecordRaisesAReadError) {
   EXPECT_EQ(a->TotalPhases, MAX_PHASES);
   EXPECT_EQ(a->Length[49], 49.0f);
   EXPECT_EQ(read->readInt(), 77);  // lengths past the slots were skipped
+}
+
+// Counters and phases no saved animation holds: refused on load, so the
+// frame and phase arithmetic never meets them.
+TEST_F(qcSavedCountersTest, HostileCountersAreRefusedOnLoad) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    float counter;
+    int32_t phase, phases;
+    float length;
+    const char* error;
+  } cases[] = {
+      {"infinite counter", inf, 0, 1, 100, "Damaged animation record: a time out of range"},
+      {"counter not a number", nan, 0, 1, 100, "Damaged animation record: a time out of range"},
+      {"huge counter", 3e9f, 0, 1, 100, "Damaged animation record: a time out of range"},
+      {"huge length", 10, 0, 1, 1e30f, "Damaged animation record: a time out of range"},
+      {"length not a number", 10, 0, 1, nan, "Damaged animation record: a time out of range"},
+      {"last int phase", 10, INT32_MAX, 1, 100,
+       "Damaged animation record: a phase out of range"},
+      {"negative phase", 10, -1, 1, 100, "Damaged animation record: a phase out of range"},
+      {"phase past the phases", 10, 3, 3, 100,
+       "Damaged animation record: a phase out of range"},
+  };
+  for (const Case& c : cases) {
+    auto record = platform::openMemoryStream();
+    record->writeInt(1);
+    record->writeInt(1);
+    record->writeFloat(c.counter);
+    record->writeInt(c.phase);
+    for (int32_t v : {0, 0, 0, 0}) record->writeInt(v);
+    record->writeInt(c.phases);
+    for (int i = 0; i < c.phases; ++i) record->writeFloat(c.length);
+    auto in = platform::openMemoryStream(record->bytes());
+    try {
+      qcLoadTAnimation(in.get());
+      ADD_FAILURE() << c.what << ": taken";
+    } catch (const platform::RuntimeError& e) {
+      EXPECT_EQ(std::string(e.what()), c.error) << c.what;
+    }
+  }
 }
 
 TEST_F(qcSavedCountersTest, ACounterIsStoredAsWholeNumbers) {

@@ -65,6 +65,13 @@ TEST_F(ConfigFileTest, TheFileIsReadBackAndRewrittenInKeyOrder) {
             "TUTORIAL4=1\r\nTUTORIAL5=0\r\nTUTORIAL0=0\r\nFIRSTRUN=0\r\n");
 }
 
+TEST_F(ConfigFileTest, AByteOrderMarkBeforeTheFirstKeyIsSkipped) {
+  testsupport::WriteText(Path(), "\xEF\xBB\xBF" "BACKGROUND=3\r\nSHOWTIMER=0\r\n");
+  ConfigIniStart(home.path());
+  EXPECT_EQ(CurrentBackground, 3);
+  EXPECT_EQ(ShowTimer, 0);
+}
+
 TEST_F(ConfigFileTest, TheBackgroundIsOneOfTheFiveOrTakingTurns) {
   struct {
     const char* value;

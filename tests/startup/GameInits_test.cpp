@@ -58,7 +58,11 @@ class GameInitsTest : public startuptest::StartupFixture {
 
 TEST_F(GameInitsTest, StartUpReachesTheTitleScreen) {
   MakeInstall();
+  // A save of the last run was cut off by a kill (no process has that number).
+  const std::string stale = WritableDir() + ".quillmark.ini.999999999-0-1a2b.tmp";
+  testsupport::WriteText(stale, "VERSION NO=0.1\r\nFULL SC");
   ASSERT_EQ(StartUpError(), "");
+  EXPECT_EQ(platform::fileType(stale), platform::FileType::None);
   EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
   EXPECT_EQ(LoadingScreen->Destination, TitleScreen);
   // All six steps of the bar: the dictionary has more than 100,000 words.

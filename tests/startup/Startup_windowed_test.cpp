@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "platform/System.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 #include "support/TextFiles.h"
 #include "util/ccStrings.h"
@@ -29,105 +30,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::Program;
 using testsupport::ReadText;
+using testsupport::RunTool;
 using testsupport::TempDir;
+using testsupport::VirtualDisplay;
 
-// Starts a program; `env` entries are NAME=value pairs added to ours, and
-// its output goes to `log` (none: ours).
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            const std::string& log = "") {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    for (const std::string& e : env) putenv(strdup(e.c_str()));
-    if (!log.empty()) {
-      const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(fd, 1);
-      dup2(fd, 2);
-    }
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(strdup(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  return pid;
+// What a tool prints, through the file `log`; empty when it fails.
+std::string ToolOutput(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                       const std::string& log) {
+  return testsupport::WaitFor(testsupport::Spawn(argv, env, log), 20000) == 0 ? ReadText(log)
+                                                                              : std::string();
 }
-
-// The exit status, or -1 when the program is still running after `ms`.
-int WaitFor(pid_t pid, int ms) {
-  const int64_t until = platform::millisecs() + ms;
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid)
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (platform::millisecs() > until) return -1;
-    platform::delay(20);
-  }
-}
-
-int RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-  return WaitFor(Spawn(argv, env, "/dev/null"), 20000);
-}
-
-// A program started by a test, ended with the object when still running.
-class Program {
- public:
-  Program(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-          const std::string& log)
-      : pid_(Spawn(argv, env, log)) {}
-  ~Program() {
-    if (status_ != -1) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-  // The exit status, or -1 while it runs after `ms`.
-  int Wait(int ms) {
-    if (status_ == -1) status_ = WaitFor(pid_, ms);
-    return status_;
-  }
-
- private:
-  pid_t pid_;
-  int status_ = -1;
-};
-
-// A virtual display of its own, closed with the object.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24",
-             "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& name() const { return name_; }
-  std::string env() const { return "DISPLAY=" + name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
 
 // What a screenshot shows.
 enum class Frame { Other, Splash, Loading, Title };
@@ -147,11 +61,16 @@ Frame Classify(const platform::Pixmap& p) {
     return int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255);
   };
   auto dark = [&](int x, int y) { return level(x, y) < 24; };
-  if (level(10, 10) > 40 && level(790, 590) > 40 && level(790, 10) > 40 && level(10, 590) > 40)
+  const bool bar = !dark(300, 437) && !dark(500, 437);
+  if (level(10, 10) > 40 && level(790, 590) > 40 && level(790, 10) > 40 && level(10, 590) > 40) {
+    // The loading picture covers the screen in the title's style, with the
+    // bar showing through a dark groove at y 425 .. 449.
+    if (bar && dark(400, 422) && dark(400, 452)) return Frame::Loading;
     return Frame::Title;
+  }
   if (!dark(10, 10) || !dark(790, 590) || !dark(50, 437) || !dark(750, 437)) return Frame::Other;
-  // The bar, empty or filled, at y 425 .. 449 below the "loading" picture.
-  if (!dark(300, 437) && !dark(500, 437) && dark(400, 410)) return Frame::Loading;
+  // Loading done: the full bar alone.
+  if (bar && dark(400, 410)) return Frame::Loading;
   // The publisher's logo in the middle of a black picture.
   if (!dark(300, 437) || !dark(500, 437)) return Frame::Other;
   for (int y = 200; y <= 400; y += 10)
@@ -271,6 +190,14 @@ TEST_F(StartupWindowedTest, FromTheSplashToTheTitleScreenAndOutWithCtrlQ) {
   auto title = Screenshot(home.file("title.png"));
   ASSERT_TRUE(title);
   EXPECT_EQ(Classify(*title), Frame::Title);
+  // The window wears the logo's first tile as its icon.
+  const std::string window = ToolOutput({"xdotool", "search", "--name", "Quillmark"},
+                                        {display.env()}, home.file("window.txt"));
+  const std::string icon =
+      ToolOutput({"xprop", "-id", window.substr(0, window.find('\n')), "_NET_WM_ICON"},
+                 {display.env()}, home.file("icon.txt"));
+  EXPECT_TRUE(icon.find("64 x 64") != std::string::npos || icon.find("= 64, 64") != std::string::npos)
+      << "no icon: " << icon.substr(0, 120);
   // Held as a person holds it: Control stays down across several frames.
   EXPECT_EQ(RunTool({"xdotool", "keydown", "ctrl", "sleep", "0.3", "key", "q", "sleep", "0.3",
                      "keyup", "ctrl"},

@@ -66,8 +66,8 @@ TEST_F(DataFiles, ManifestListsTheWholeInventory) {
     folders[e.path.substr(0, e.path.rfind('/'))]++;
     EXPECT_EQ(e.path, platform::toLower(e.path)) << "file names are lower case";
   }
-  EXPECT_EQ(manifest().entries().size(), 395u);
-  EXPECT_EQ(folders["data/graphics"], 228);
+  EXPECT_EQ(manifest().entries().size(), 396u);
+  EXPECT_EQ(folders["data/graphics"], 229);
   EXPECT_EQ(folders["data/menus"], 127);
   EXPECT_EQ(folders["data/sound"], 17);
   EXPECT_EQ(folders["data/music"], 1);
@@ -267,10 +267,11 @@ TEST_F(DataFiles, DictionaryIsSortedPlayableWords) {
   EXPECT_LE(count, 175000u);
 }
 
-TEST_F(DataFiles, FontLicenceIsRecorded) {
+TEST_F(DataFiles, FontLicencesAreRecorded) {
   auto bytes = bytesOf("data/font-licence.txt");
   std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("Carlito"), std::string::npos);
+  EXPECT_NE(text.find("Dosis"), std::string::npos) << "the display face";
   EXPECT_NE(text.find("SIL Open Font License"), std::string::npos);
 }
 

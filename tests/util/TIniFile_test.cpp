@@ -51,7 +51,8 @@ TEST_F(IniFileTest, LoadTakesValuesOfRegisteredKeysOnly) {
       {"PROFILE NAME=a=b\r\n", "1", "a=b"},
       {"FULL SCREEN\r\n", "", ""},
       {"FULL SCREEN=0\nPROFILE NAME=Ann\n", "0", "Ann"},
-      {"\xEF\xBB\xBF" "FULL SCREEN=0\r\nPROFILE NAME=Bo\r\n", "1", "Bo"},
+      // An editor's byte-order mark before the first key is no part of it.
+      {"\xEF\xBB\xBF" "FULL SCREEN=0\r\nPROFILE NAME=Bo\r\n", "0", "Bo"},
       {"FULL SCREEN=0\r\nFULL SCREEN=1\r\n", "1", ""},
       {"UNKNOWN=5\r\nPROFILE NAME=J\xC3\xB6rg\r\n", "1", "J\xC3\xB6rg"},
   };
@@ -106,6 +107,8 @@ TEST_F(IniFileTest, ReadAndRewriteOneKey) {
   EXPECT_EQ(ccReadIniLine(source, "music"), "1");
   EXPECT_EQ(ccReadIniLine(source, "missing"), "");
   EXPECT_EQ(ccReadIniLine(home.path() + "nothing.ini", "music"), "");
+  WriteText(home.path() + "marked.ini", "\xEF\xBB\xBF" "profile name=Bo\r\n");
+  EXPECT_EQ(ccReadIniLine(home.path() + "marked.ini", "PROFILE NAME"), "Bo");
   // Names are carried byte for byte.
   EXPECT_EQ(ccWriteIniLine(source, dest, "profile name", "J\xC3\xB6rg"), 1);
   EXPECT_EQ(ReadText(dest), "VERSION NO=0.1\r\nPROFILE NAME=J\xC3\xB6rg\r\nMUSIC=1\r\n");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "util/TCircle.h"
 #include "util/TLine.h"
 #include "util/TVector.h"
@@ -64,6 +66,12 @@ TEST(ccMaths, AnimationFrames) {
     EXPECT_EQ(ccCalcAnimFrame(c.position, 100, 4, c.countsUp), c.expected)
         << c.position << " " << c.countsUp;
   EXPECT_EQ(ccCalcAnimFrame(10, 0, 4, 1), 0);  // no length: the first frame
+  // Far outside the length, or not a number: held to the frames.
+  EXPECT_EQ(ccCalcAnimFrame(1e30f, 1, 4, 1), 3);
+  EXPECT_EQ(ccCalcAnimFrame(1e30f, 1, 4, 0), 0);
+  EXPECT_EQ(ccCalcAnimFrame(-1e30f, 1, 4, 0), 3);
+  EXPECT_EQ(ccCalcAnimFrame(std::numeric_limits<float>::quiet_NaN(), 100, 4, 1), 0);
+  EXPECT_EQ(ccCalcAnimFrame(50, 100, 0, 1), 0);
 }
 
 TEST(ccMaths, SmallHelpers) {

@@ -10,35 +10,9 @@ using namespace style;
 
 namespace {
 
-// The largest size up to `size` at which the text's ink fits `width`.
-std::shared_ptr<platform::ImageFont> fitted(const std::string& path, const std::string& text,
-                                            int size, float width, float tracking = 0) {
-  for (int s = size; s > 8; --s) {
-    auto f = font(path, s);
-    TextBox b = measure(*f, text, tracking);
-    if (b.x1 - b.x0 <= width) return f;
-  }
-  return font(path, 8);
-}
-
-// A title: cream to honey letters with a dark warm outline and a soft shadow.
-void title(Canvas& c, const Fonts& fonts, const std::string& text, int size, float cx, float cy,
-           float edge = 3.0f, float tracking = 0.5f) {
-  auto f = fitted(fonts.title, text, size, c.width() - 2 * edge - 10, tracking);
-  Mask m = c.textCentred(*f, text, cx, cy, tracking);
-  TextBox b = measure(*f, text, tracking);
-  float top = cy - (b.y1 - b.y0) / 2, bottom = cy + (b.y1 - b.y0) / 2;
-  Mask rim = m.dilated(edge);
-  shadowUnder(c, rim, 0, 3, 2.2f, 0.5f);
-  c.fill(rim, vertical(top - edge, bottom + edge, {hex(0x6B3212), hex(0x3E1A08)}));
-  c.fill(m, vertical(top, bottom, {hex(0xFFFDF0), hex(0xFFE7A3), hex(0xFFB43A)}));
-  // A thin light line inside the upper edge of each letter.
-  c.fill(m.minus(m.shifted(0, 2)), solid(hex(0xFFFFFF, 0.6f)));
-}
-
 // A smaller label in cream with a thin outline.
 void label(Canvas& c, const Fonts& fonts, const std::string& text, int size, float cx, float cy) {
-  auto f = fitted(fonts.bold, text, size, c.width() - 8, 0.4f);
+  auto f = fittedFont(fonts.bold, {text}, size, c.width() - 8, 0, 0.4f);
   Mask m = c.textCentred(*f, text, cx, cy, 0.4f);
   outlinedText(c, m, vertical(cy - size / 2.0f, cy + size / 2.0f, {kCream, hex(0xFFD98A)}),
                hex(0x3E1A08, 0.9f), 1.8f, 0.5f, 2);
@@ -82,11 +56,26 @@ platform::Pixmap badge(const Fonts& fonts, int w, int h, const std::string& text
   c.fill(Mask::of(w, h, grow(s, 1.8f)), solid(edge));
   c.fill(m, vertical(4, h - 6, {top, bottom}));
   c.fill(m.minus(Mask::of(w, h, translate(s, 0, 2.5f))), solid(hex(0xFFFFFF, 0.55f)));
-  auto f = fitted(fonts.title, text, int(h * 0.44f), w - 30, 0.3f);
+  auto f = fittedFont(fonts.title, {text}, int(h * 0.44f), w - 30, 0, 0.3f);
   Mask t = c.textCentred(*f, text, w / 2.0f, (h - 6) / 2.0f + 1, 0.3f);
   outlinedText(c, t, solid(hex(0xFFFFFF)), withAlpha(edge, 0.95f), 1.6f, 0.3f, 1);
   sparkle(c, w - 14, 11, 7);
   sparkle(c, 13, h - 14, 5, 0.8f);
+  return c.pixmap();
+}
+
+// "Great!" beside the first statistics rows of the victory panel. The game
+// centres it on (590, 268) and starts the values at x 505; its art keeps at
+// least 12 pixels right of the widest value there ("7000": 20 tries x 350,
+// with the text's shadow), in a picture wider than the art.
+platform::Pixmap greatBadge(const Fonts& fonts, int w, int h) {
+  const float centreX = 590, valueX = 505, clearance = 12, shadow = 2;
+  const float valueEnd = valueX + measure(*font(fonts.bold, 20), "7000").advance + shadow;
+  const int left = int(std::ceil(valueEnd + clearance - (centreX - w / 2.0f)));
+  if (w - left < 80) fail("triesgreat.png: too narrow for its badge beside the values");
+  Canvas c(w, h);
+  c.draw(badge(fonts, w - left, h, "Great!", hex(0xFFE17A), hex(0xF2A22A), hex(0x7A3F0A)), left,
+         0);
   return c.pixmap();
 }
 
@@ -96,12 +85,11 @@ platform::Pixmap logo(const Fonts& fonts) {
   const std::string word = "QUILLMARK";
   const int size = 52, step = 53;
   float x0 = (W - (step * 9 - (step - size))) / 2.0f + size / 2.0f;
-  TileLook accent{hex(0xFFD98A), hex(0xF39A36), hex(0xB85A1A), hex(0x6E300C), hex(0x2E1405)};
   Canvas shadow(W, H);
   std::vector<std::pair<platform::Pixmap, std::pair<float, float>>> tiles;
   for (int i = 0; i < 9; ++i) {
     platform::Pixmap t =
-        tile(fonts, i == 0 ? accent : creamTile(), std::string(1, word[size_t(i)]), size);
+        tile(fonts, i == 0 ? accentTile() : creamTile(), std::string(1, word[size_t(i)]), size);
     float cx = x0 + step * i;
     float cy = 70 + 7 * std::sin(i * 0.9f + 0.4f);
     float turn = (i % 2 == 0 ? -5.0f : 4.0f) + (i == 0 ? -3.0f : 0.0f);
@@ -147,7 +135,7 @@ platform::Pixmap publisher(const Fonts& fonts) {
                                at(38, 0).second, {hex(0xFFFFFF), hex(0xFFE3A6)}));
   auto p0 = at(-34, 0), p1 = at(36, 0);
   c.fill(capsule(p0.first, p0.second, p1.first, p1.second, 1.6f), solid(hex(0xC9771E)));
-  auto f = fitted(fonts.title, "QUORVANE", 48, 420, 6);
+  auto f = fittedFont(fonts.title, {"QUORVANE"}, 48, 420, 0, 6);
   Mask name = c.textCentred(*f, "QUORVANE", cx, 170, 6);
   c.fill(name, vertical(150, 190, {hex(0xFFFFFF), hex(0xFFD98A)}));
   auto g = font(fonts.bold, 22);
@@ -164,22 +152,17 @@ void makeHeaders(Output& out, const Sources& src) {
     const char* name;
     const char* text;
     int size;
-    float shift = 0;  // of the text from the picture's middle, in pixels
   };
   const Title titles[] = {
-      // The free-mode screen centres its group titles at x 198 and 573, over
-      // backdrops centred at 196 and 607: the rounds title's text sits right
-      // of its picture's middle so that it stands over its backdrop's.
-      {"gamesizeheader", "Board size", 26, -2}, {"roundsheader", "Rounds", 26, 34},
+      {"gamesizeheader", "Board size", 26}, {"roundsheader", "Rounds", 26},
       {"paused", "Paused", 58},             {"freemodeheader", "Free Mode", 46},
       {"playoptionsheader", "Choose your game", 46}, {"optionsheader", "Options", 46},
       {"highscoresheader", "High Scores", 46}, {"gameovertext", "Game Over", 58},
-      {"loading", "Loading...", 36},
   };
   for (const Title& t : titles) {
     std::string path = g + t.name + ".png";
     Canvas c(out.width(path), out.height(path));
-    title(c, fonts, t.text, t.size, c.width() / 2.0f + t.shift, c.height() / 2.0f - 1);
+    title(c, fonts, t.text, t.size, c.width() / 2.0f, c.height() / 2.0f - 1);
     out.writePicture(path, c.pixmap());
   }
   for (const char* name : {"music", "sound"}) {
@@ -207,10 +190,12 @@ void makeHeaders(Output& out, const Sources& src) {
     out.writePicture(g + "victorymessage.png", c.pixmap());
   }
   out.writePicture(g + "triesgreat.png",
-                   badge(fonts, 80, 40, "Great!", hex(0xFFE17A), hex(0xF2A22A), hex(0x7A3F0A)));
+                   greatBadge(fonts, out.width(g + "triesgreat.png"), out.height(g + "triesgreat.png")));
   out.writePicture(g + "triesleft.png", badge(fonts, 160, 50, "10 tries left!", hex(0xFF9F7A),
                                               hex(0xE2553A), hex(0x6E1E10)));
   out.writePicture(g + "logo.png", logo(fonts));
+  // The window's icon: the logo's first tile, upright.
+  out.writePicture(g + "icon.png", tile(fonts, accentTile(), "Q", out.width(g + "icon.png")));
   out.writePicture(g + "quorvanelogo.png", publisher(fonts));
 }
 

@@ -68,10 +68,11 @@ platform::Pixmap topBox() {
 platform::Pixmap victoryBox() {
   const int W = 540, H = 404;
   Canvas c(W, H);
-  panel(c, 1, 1, W - 2, H - 2, 22, 0.97f);
+  // Opaque: the board falls behind it.
+  panel(c, 1, 1, W - 2, H - 2, 22, 1.0f);
   // The title band (the title stands at the panel's top + 20).
   Shape head = roundRect(12, 10, W - 24, 44, 14);
-  c.fill(head, vertical(10, 54, {hex(0x3E8F99, 0.95f), hex(0x286A74, 0.95f)}));
+  c.fill(head, vertical(10, 54, {hex(0x3E8F99), hex(0x286A74)}));
   Mask headM = Mask::of(W, H, head);
   c.fill(headM.minus(Mask::of(W, H, translate(head, 0, 2))), solid(hex(0xFFFFFF, 0.35f)));
   c.fill(Mask::of(W, H, outline(head, 1.2f)), solid(withAlpha(kGold, 0.6f)));
@@ -258,9 +259,10 @@ void makePanels(Output& out, const Sources& src) {
   out.writePicture(g + "victorybox.png", victoryBox());
   out.writePicture(g + "wordbox.png", wordBox());
   {
-    // The banner behind the quote, with large faint quotation marks.
+    // The banner behind the quote, with large faint quotation marks;
+    // opaque, as the panel below it.
     Canvas c(700, 110);
-    panel(c, 1, 1, 698, 108, 24, 0.82f);
+    panel(c, 1, 1, 698, 108, 24, 1.0f);
     auto f = font(fonts.title, 90);
     c.fill(c.textCentred(*f, "\xE2\x80\x9C", 44, 46), solid(withAlpha(kGold, 0.22f)));
     c.fill(c.textCentred(*f, "\xE2\x80\x9D", 656, 64), solid(withAlpha(kGold, 0.22f)));

@@ -121,6 +121,7 @@ void playScreen(Scene& s, bool small) {
     }
     s.put("selected", 322, 260);
     s.put("selected", 322 + 52 * 3, 260 + 52 * 3);
+    s.put("highlighted", 322 + 52 * 2, 260 + 52);
   }
 }
 
@@ -142,6 +143,23 @@ void guessScreen(Scene& s) {
   s.put("data/menus/guessok.png", 257, 326, false);
   s.put("data/menus/cancelsmallmo.png", 415, 326, false);
   s.put("data/menus/skip.png", 614, 326, false);
+}
+
+// The loading screen as the game draws it: the screen cleared, the empty
+// bar with the part loaded so far over it, the loading picture on top;
+// once done, the full bar alone.
+void loadingScreen(Scene& s, int steps) {
+  Canvas& c = s.canvas();
+  c.fill(Mask(800, 600, 1), solid(hex(0x000000)));
+  const float x = 160, y = 425;
+  if (steps >= 6) {
+    s.put("loadingbarfinal", x, y, false);
+    return;
+  }
+  s.put("loadingbarempty", x, y, false);
+  const platform::Pixmap& bar = s.pic("loadingbar");
+  c.draw(bar.window(0, 0, bar.width() * steps / 6, bar.height()), int(x), int(y));
+  s.put("loading", 400, 300);
 }
 
 void titleScreen(Scene& s) {
@@ -200,10 +218,11 @@ void victoryScreen(Scene& s) {
   s.text("you can spend tomorrow.", 400, 100, 20, hex(0xFFFFFF), 1);
   s.put("victorybox", 400, 392);
   s.text("Phrase solved!", 400, 206, 26, hex(0xFFFFFF), 1);
-  const char* labels[] = {"Tries left: 14 x 350", "Phrase bonus:", "Points this round:",
+  // The widest first value (all 20 tries left) beside the badge.
+  const char* labels[] = {"Tries left: 20 x 350", "Phrase bonus:", "Points this round:",
                           "Total score:", "Phrases solved:", "Words made:", "Success rate:",
                           "Longest word:", "Best word:", "Average word length:"};
-  const char* values[] = {"4900", "4900", "6120", "8580", "3", "17", "100 %", "QUARTZ", "JUMPY", "4.26"};
+  const char* values[] = {"7000", "800", "6120", "8580", "3", "17", "100 %", "QUARTZ", "JUMPY", "4.26"};
   for (int i = 0; i < 10; ++i) {
     s.text(labels[i], 230, 260 + 28.6f * i, 20);
     s.text(values[i], 505, 260 + 28.6f * i, 20);
@@ -304,7 +323,7 @@ void contactSheets(const Output& out, const std::string& folder) {
   }
   sheet(letters, folder + "/letters.png", 1560);
   std::vector<std::pair<const platform::Pixmap*, float>> titles;
-  for (const char* name : {"logo", "paused", "loading", "gameovertext", "goodmatch",
+  for (const char* name : {"logo", "icon", "paused", "gameovertext", "goodmatch",
                            "victorymessage", "freemodeheader", "playoptionsheader",
                            "optionsheader", "highscoresheader", "gamesizeheader", "roundsheader",
                            "music", "sound", "triesgreat", "triesleft", "quorvanelogo"}) {
@@ -326,6 +345,8 @@ void makePreviews(const Output& out, const Sources& src, const std::string& fold
     draw(s);
     save(s.canvas(), folder + "/" + name + ".png");
   };
+  scene("loading", [](Scene& s) { loadingScreen(s, 4); });
+  scene("loading-done", [](Scene& s) { loadingScreen(s, 6); });
   scene("title", titleScreen);
   scene("play-large", [](Scene& s) { playScreen(s, false); });
   scene("play-small", [](Scene& s) { playScreen(s, true); });

@@ -1,5 +1,8 @@
 // The game's sound effects, synthesised: short, clean, in one warm palette
-// (bells and mallets tuned to C major, soft noise for clicks and swishes).
+// (bells, mallets and plucks tuned to C major, soft noise for clicks and
+// swishes), every one at the same loudness: -18 dB RMS over the whole
+// file, with the peaks held below -1 dB (-3 dB in the Vorbis files, whose
+// encoding lets sharp attacks overshoot).
 #include <cmath>
 
 #include "Synth.h"
@@ -16,9 +19,12 @@ constexpr double C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81, B5 = 83;
 constexpr double C6 = 84, E6 = 88, G6 = 91, C7 = 96;
 constexpr double C4 = 60, E4 = 64, G4 = 67;
 
-Wave fitted(Wave w, double seconds, float peak) {
+constexpr double kLevelDb = -18.0;
+constexpr double kWavCeilingDb = -1.0;
+constexpr double kOggCeilingDb = -3.0;
+
+Wave fitted(Wave w, double seconds) {
   w.resize(size_t(samplesOf(seconds)), 0.0f);
-  normalize(w, peak);
   fadeEdges(w, 0.001, 0.004);
   return w;
 }
@@ -28,26 +34,28 @@ Wave buttonClick() {
   Wave w = silence(0.07);
   mixAt(w, noiseBurst(rng, 0.02, 1800, 7000, 220), 0, 0.55f);
   mixAt(w, blip(1500, 900, 0.05, 70), 0, 0.8f);
-  return fitted(w, 0.07, 0.6f);
+  return fitted(w, 0.07);
 }
 
+// The pointer over a button: a light wooden tap, quick enough to repeat as
+// the pointer runs down a menu.
 Wave buttonOver() {
-  Wave w = blip(2600, 2300, 0.04, 120);
-  return fitted(w, 0.04, 0.28f);
+  Rng rng(17);
+  return fitted(woodTap(rng, midiHz(G6), 0.045, 55), 0.045);
 }
 
 Wave letterLand() {
   Rng rng(12);
   Wave w = blip(260, 110, 0.09, 38);
   mixAt(w, noiseBurst(rng, 0.03, 500, 1600, 120), 0, 0.25f);
-  return fitted(w, 0.09, 0.4f);
+  return fitted(w, 0.09);
 }
 
 Wave startGame() {
   Wave w;
   const double notes[] = {C6, E6, G6, C7};
   for (int i = 0; i < 4; ++i) mixAt(w, bell(midiHz(notes[i]), 0.62, 0.7, 5.0), 0.055 * i);
-  return fitted(w, 0.8, 0.5f);
+  return fitted(w, 0.8);
 }
 
 Wave revealLetter() {
@@ -55,7 +63,7 @@ Wave revealLetter() {
   mixAt(w, bell(midiHz(E6), 0.5, 0.8, 6.5), 0.0);
   mixAt(w, bell(midiHz(B5 + 12), 0.45, 0.6, 7.0), 0.06, 0.7f);
   mixAt(w, bell(midiHz(E6 + 12), 0.35, 0.4, 9.0), 0.1, 0.35f);
-  return fitted(w, 0.55, 0.5f);
+  return fitted(w, 0.55);
 }
 
 // Four ticks in a loop of exactly 0.4 s; each dies out before the next, so
@@ -64,12 +72,10 @@ Wave statsTicks() {
   Rng rng(13);
   Wave w = silence(0.4);
   for (int i = 0; i < 4; ++i) {
-    Wave tick = blip(i % 2 ? 1900 : 2200, 1700, 0.05, 110);
-    mixAt(tick, noiseBurst(rng, 0.012, 3000, 9000, 400), 0, 0.3f);
+    Wave tick = woodTap(rng, i % 2 ? 1760 : 2093, 0.08, 60);
     mixAt(w, tick, 0.1 * i);
   }
   w.resize(size_t(samplesOf(0.4)));
-  normalize(w, 0.35f);
   return w;
 }
 
@@ -78,30 +84,54 @@ Wave awardPoints() {
   mixAt(w, bell(midiHz(B5), 0.12, 0.9, 9.0), 0.0);
   mixAt(w, bell(midiHz(E6), 0.45, 0.9, 6.0), 0.08);
   mixAt(w, bell(midiHz(E6 + 12), 0.3, 0.5, 10.0), 0.08, 0.25f);
-  return fitted(w, 0.55, 0.5f);
+  return fitted(w, 0.55);
 }
 
-// Claps: bursts of band-passed noise, thick in the middle, thinning out.
+// One pair of hands: two or three contacts a millisecond apart (the crack),
+// through the ring of the cupped palms.
+Wave clap(Rng& rng, double palm, double q) {
+  Wave w = silence(0.07);
+  const int contacts = rng.uniform() < 0.5 ? 2 : 3;
+  double at = 0;
+  for (int k = 0; k < contacts; ++k) {
+    mixAt(w, noiseBurst(rng, 0.06, 400, 9000, rng.range(110, 170)), at, k == 0 ? 1.0f : 0.55f);
+    at += rng.range(0.0006, 0.0018);
+  }
+  Wave ring = w;
+  bandPass(ring, palm, q);
+  for (size_t i = 0; i < w.size(); ++i) w[i] = 0.35f * w[i] + 1.6f * ring[i];
+  return w;
+}
+
+// Applause: a room of people clapping, each at a steady pace of their own
+// (three to four claps a second) with a little unevenness, near or far, the
+// crowd joining within half a second and dropping out one by one.
 Wave applause() {
   Rng rng(14);
   const double seconds = 3.0;
   Wave w = silence(seconds);
-  for (int i = 0; i < 420; ++i) {
-    double t = rng.range(0.0, seconds - 0.06);
-    double swell = std::min(1.0, t / 0.35) * std::min(1.0, (seconds - t) / 1.3);
-    if (rng.uniform() > swell) continue;
-    Wave clap = noiseBurst(rng, 0.05, rng.range(700, 1200), rng.range(3000, 5500),
-                           rng.range(60, 110));
-    mixAt(w, clap, t, float(rng.range(0.4, 1.0)));
+  for (int person = 0; person < 28; ++person) {
+    const double pace = rng.range(0.21, 0.32);
+    const double palm = rng.range(800, 2300), q = rng.range(1.2, 2.6);
+    const float loudness = float(rng.range(0.45, 1.0));
+    double t = rng.range(0.0, 0.45);
+    const double stop = rng.range(1.3, seconds - 0.12);
+    while (t < stop) {
+      // Tired hands clap softer towards the end.
+      const float fade = float(std::min(1.0, (stop - t) / 0.6 + 0.35));
+      mixAt(w, clap(rng, palm, q), t, loudness * fade * float(rng.range(0.75, 1.0)));
+      t += pace * rng.range(0.93, 1.07);
+    }
   }
-  // A soft crowd bed under the claps.
-  Wave bed = noiseBurst(rng, seconds, 300, 2500, 0.0);
-  for (size_t i = 0; i < bed.size(); ++i) {
+  // A faint room under the claps.
+  Wave room = noiseBurst(rng, seconds, 200, 3000, 0.0);
+  for (size_t i = 0; i < room.size(); ++i) {
     double t = double(i) / kRate;
-    bed[i] *= float(0.12 * std::min(1.0, t / 0.4) * std::min(1.0, (seconds - t) / 1.5));
+    room[i] *= float(0.02 * std::min(1.0, t / 0.3) * std::min(1.0, (seconds - t) / 1.2));
   }
-  mixAt(w, bed, 0);
-  return fitted(w, seconds, 0.5f);
+  mixAt(w, room, 0);
+  highPass(w, 250);
+  return fitted(w, seconds);
 }
 
 Wave guessWrong() {
@@ -112,7 +142,7 @@ Wave guessWrong() {
   lowPass(b, 1200);
   mixAt(w, a, 0.0);
   mixAt(w, b, 0.16);
-  return fitted(w, 0.42, 0.45f);
+  return fitted(w, 0.42);
 }
 
 Wave fanfare(bool grand) {
@@ -130,7 +160,7 @@ Wave fanfare(bool grand) {
     mixAt(w, bell(midiHz(C6 + (i % 2 ? 7 : 12)), 0.6, 0.6, 5.0), t + 0.1 + 0.12 * i, 0.3f);
   }
   lowPass(w, 6000);
-  return fitted(w, t + hold + 0.2, 0.6f);
+  return fitted(w, t + hold + 0.2);
 }
 
 Wave goodMatch() {
@@ -138,7 +168,7 @@ Wave goodMatch() {
   const double notes[] = {G5, C6, E6};
   for (int i = 0; i < 3; ++i) mixAt(w, mallet(midiHz(notes[i]), 0.35, 7.0), 0.07 * i);
   mixAt(w, bell(midiHz(G6), 0.4, 0.6, 6.0), 0.21, 0.6f);
-  return fitted(w, 0.62, 0.55f);
+  return fitted(w, 0.62);
 }
 
 // A quick upward run of bells with a flutter: the hint's magic.
@@ -150,12 +180,17 @@ Wave getHint() {
     double t = double(i) / kRate;
     w[i] *= float(0.8 + 0.2 * std::sin(2 * kPi * 18 * t));
   }
-  return fitted(w, 0.5, 0.45f);
+  return fitted(w, 0.5);
 }
 
+// A letter picked: a short pluck with a touch of wood under it; it repeats
+// quickly while the player drags across the board.
 Wave selectLetter() {
-  Wave w = blip(820, 1080, 0.07, 45);
-  return fitted(w, 0.07, 0.35f);
+  Rng rng(18);
+  Wave w = pluck(rng, midiHz(E5), 0.11, 0.75, 28);
+  mixAt(w, woodTap(rng, midiHz(E5 + 12), 0.05, 70), 0, 0.35f);
+  lowPass(w, 7000);
+  return fitted(w, 0.11);
 }
 
 // A page turning: noise swept through a band-pass, swelling and fading.
@@ -175,7 +210,7 @@ Wave swish(double fromHz, double toHz, uint64_t seed) {
     double shape = std::sin(kPi * std::min(1.0, t / seconds));
     w[i] = float(y * shape * shape);
   }
-  return fitted(w, seconds, 0.32f);
+  return fitted(w, seconds);
 }
 
 // The publisher's jingle: a soft chord with a little bell tune; it dies
@@ -188,13 +223,15 @@ Wave splash() {
   const double at[] = {0.15, 0.4, 0.65, 1.05, 1.35};
   for (int i = 0; i < 5; ++i) mixAt(w, bell(midiHz(tune[i]), 1.4, 0.6, 3.0), at[i], 0.5f);
   mixAt(w, bell(midiHz(C7), 1.5, 0.4, 2.5), 1.35, 0.2f);
-  return fitted(w, 3.4, 0.55f);
+  return fitted(w, 3.4);
 }
 
 }  // namespace
 
 void makeSounds(Output& out) {
-  auto mono = [&](const std::string& name, const Wave& w) {
+  auto mono = [&](const std::string& name, Wave w) {
+    const bool vorbis = name.size() > 4 && name.compare(name.size() - 4, 4, ".ogg") == 0;
+    level(w, kLevelDb, vorbis ? kOggCeilingDb : kWavCeilingDb);
     out.writeSound("data/sound/" + name, w, 1, kRate);
   };
   mono("buttonclick.wav", buttonClick());

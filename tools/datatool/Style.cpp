@@ -58,6 +58,46 @@ const TileLook& mintTile() {
   return look;
 }
 
+const TileLook& accentTile() {
+  static const TileLook look{hex(0xFFD98A), hex(0xF39A36), hex(0xB85A1A), hex(0x6E300C),
+                             hex(0x2E1405)};
+  return look;
+}
+
+std::shared_ptr<platform::ImageFont> fittedFont(const std::string& path,
+                                                const std::vector<std::string>& samples,
+                                                int size, float width, float height,
+                                                float tracking) {
+  for (int s = size; s > 8; --s) {
+    auto f = font(path, s);
+    bool fits = true;
+    for (const std::string& text : samples) {
+      TextBox b = measure(*f, text, tracking);
+      if (b.x1 - b.x0 > width || (height > 0 && b.y1 - b.y0 > height)) fits = false;
+    }
+    if (fits) return f;
+  }
+  return font(path, 8);
+}
+
+Mask capitalsCentred(const Canvas& c, const platform::ImageFont& f, const std::string& text,
+                     float cx, float cy, float tracking) {
+  TextBox ink = measure(f, text, tracking);
+  TextBox cap = measure(f, "H");
+  float x = std::round(cx - (ink.x0 + ink.x1) / 2);
+  float y = std::round(cy - (cap.y0 + cap.y1) / 2);
+  return c.textMask(f, text, x, y, tracking);
+}
+
+const std::vector<std::string>& capitals() {
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> v;
+    for (char ch = 'A'; ch <= 'Z'; ++ch) v.push_back(std::string(1, ch));
+    return v;
+  }();
+  return all;
+}
+
 platform::Pixmap tile(const Fonts& fonts, const TileLook& look, const std::string& text,
                       int size) {
   const int S = size;
@@ -76,9 +116,13 @@ platform::Pixmap tile(const Fonts& fonts, const TileLook& look, const std::strin
   c.fill(faceM.minus(Mask::of(S, S, grow(face, -3.0f * k)).blurred(2.0f * k)),
          solid(withAlpha(look.lip, 0.25f)));
   if (!text.empty()) {
+    // One size for every single letter (the widest and the tallest fit the
+    // face with a margin); "Qu" a size of its own.
     bool two = text.size() > 1;
-    auto f = font(fonts.title, int(std::lround((two ? 25 : 30) * k)));
-    Mask ink = c.textCentred(*f, text, S / 2.0f, (S - lip) / 2.0f + 0.5f, two ? -1.0f : 0.0f);
+    auto f = two ? fittedFont(fonts.title, {text}, int(44 * k), 36 * k, 26 * k, -0.5f)
+                 : fittedFont(fonts.title, capitals(), int(44 * k), 34 * k, 26 * k);
+    Mask ink = capitalsCentred(c, *f, text, S / 2.0f, (S - lip) / 2.0f + 0.5f,
+                               two ? -0.5f : 0.0f);
     // A light emboss under the letter makes it sit in the tile.
     c.fill(ink.shifted(0, 1), solid(hex(0xFFFFFF, 0.7f)));
     c.fill(ink, solid(look.ink));
@@ -114,6 +158,20 @@ void buttonBody(Canvas& c, float x, float y, float w, float h, float radius, con
   Mask topLine = bodyM.minus(Mask::of(W, H, translate(body, 0, 1.5f)));
   c.fill(topLine, solid(hex(0xFFFFFF, hover ? 0.7f : 0.5f)));
   if (hover) c.fill(Mask::of(W, H, outline(grow(whole, 0.6f), 1.2f)), solid(hex(0xFFF1B0, 0.9f)));
+}
+
+void title(Canvas& c, const Fonts& fonts, const std::string& text, int size, float cx, float cy,
+           float edge, float tracking) {
+  auto f = fittedFont(fonts.title, {text}, size, c.width() - 2 * edge - 10, 0, tracking);
+  Mask m = c.textCentred(*f, text, cx, cy, tracking);
+  TextBox b = measure(*f, text, tracking);
+  float top = cy - (b.y1 - b.y0) / 2, bottom = cy + (b.y1 - b.y0) / 2;
+  Mask rim = m.dilated(edge);
+  shadowUnder(c, rim, 0, 3, 2.2f, 0.5f);
+  c.fill(rim, vertical(top - edge, bottom + edge, {hex(0x6B3212), hex(0x3E1A08)}));
+  c.fill(m, vertical(top, bottom, {hex(0xFFFDF0), hex(0xFFE7A3), hex(0xFFB43A)}));
+  // A thin light line inside the upper edge of each letter.
+  c.fill(m.minus(m.shifted(0, 2)), solid(hex(0xFFFFFF, 0.6f)));
 }
 
 void outlinedText(Canvas& c, const Mask& text, const Paint& fill, Color edge, float edgeWidth,

@@ -39,7 +39,7 @@ Look disabled();   // grey
 Look hovered(const Look& l);  // the brighter mouse-over look
 
 struct Fonts {
-  std::string title;    // DejaVu Sans Bold
+  std::string title;    // Dosis ExtraBold: the display face
   std::string bold;     // Carlito Bold
   std::string regular;  // Carlito Regular
 };
@@ -50,8 +50,9 @@ Fonts fonts(const Sources& src);
 struct TileLook {
   Color top, bottom, lip, edge, ink;
 };
-const TileLook& creamTile();  // the large board
-const TileLook& mintTile();   // the small board
+const TileLook& creamTile();   // the large board
+const TileLook& mintTile();    // the small board
+const TileLook& accentTile();  // the logo's first tile and the window icon
 platform::Pixmap tile(const Fonts& fonts, const TileLook& look, const std::string& text,
                       int size = 50);
 
@@ -60,6 +61,10 @@ platform::Pixmap tile(const Fonts& fonts, const TileLook& look, const std::strin
 // pixels of margin.
 void buttonBody(Canvas& c, float x, float y, float w, float h, float radius, const Look& look,
                 bool hover, float lip = 3);
+// A title in the display face, fitted to the canvas's width: cream to honey
+// letters with a dark warm outline and a soft shadow.
+void title(Canvas& c, const Fonts& fonts, const std::string& text, int size, float cx, float cy,
+           float edge = 3.0f, float tracking = 0.5f);
 // Text with an outline and a soft shadow below it.
 void outlinedText(Canvas& c, const Mask& text, const Paint& fill, Color edge, float edgeWidth,
                   float shadowAlpha = 0.45f, int shadowDrop = 2);
@@ -73,6 +78,19 @@ void shadowUnder(Canvas& c, const Mask& m, int dx, int dy, float sigma, float al
 // scaled, with bilinear sampling.
 void drawRotated(Canvas& c, const platform::Pixmap& pm, float cx, float cy, float degrees,
                  float scale = 1.0f, float opacity = 1.0f);
+
+// The largest pixel size up to `size` at which the ink of every one of
+// `samples` fits `width` x `height` (a height of 0: any).
+std::shared_ptr<platform::ImageFont> fittedFont(const std::string& path,
+                                                const std::vector<std::string>& samples,
+                                                int size, float width, float height = 0,
+                                                float tracking = 0);
+// Capital letters centred on (cx, cy): across by their own ink, up and down
+// by the capital height, so that letters in a row share one baseline.
+Mask capitalsCentred(const Canvas& c, const platform::ImageFont& f, const std::string& text,
+                     float cx, float cy, float tracking = 0);
+// Every capital, for fitting a size that suits all of them.
+const std::vector<std::string>& capitals();
 
 // Splits text into lines no wider than `width` pixels.
 std::vector<std::string> wrap(const platform::ImageFont& f, const std::string& text,

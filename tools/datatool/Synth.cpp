@@ -45,6 +45,50 @@ void normalize(Wave& w, float peak) {
   if (top > 0) scale(w, peak / top);
 }
 
+double rmsDb(const Wave& w) {
+  double sum = 0;
+  for (float v : w) sum += double(v) * v;
+  return 10 * std::log10(std::max(1e-18, sum / double(std::max<size_t>(1, w.size()))));
+}
+
+double peakDb(const Wave& w) {
+  float top = 0;
+  for (float v : w) top = std::max(top, std::fabs(v));
+  return 20 * std::log10(std::max(1e-9f, top));
+}
+
+void level(Wave& w, double targetDb, double ceilingDb) {
+  if (w.empty()) return;
+  const float ceiling = float(std::pow(10.0, ceilingDb / 20));
+  const int hold = samplesOf(0.002), smooth = samplesOf(0.001);
+  for (int pass = 0; pass < 8; ++pass) {
+    scale(w, float(std::pow(10.0, (targetDb - rmsDb(w)) / 20)));
+    if (peakDb(w) <= ceilingDb) return;
+    // The gain each sample needs, held over 2 ms either side, then eased
+    // over 1 ms: the average of held values around a sample is never above
+    // what that sample needs.
+    const size_t n = w.size();
+    std::vector<float> need(n), held(n), gain(n);
+    for (size_t i = 0; i < n; ++i) need[i] = std::min(1.0f, ceiling / std::max(1e-9f, std::fabs(w[i])));
+    for (size_t i = 0; i < n; ++i) {
+      float g = 1;
+      for (long j = long(i) - hold; j <= long(i) + hold; ++j)
+        if (j >= 0 && j < long(n)) g = std::min(g, need[size_t(j)]);
+      held[i] = g;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      double sum = 0;
+      int count = 0;
+      for (long j = long(i) - smooth; j <= long(i) + smooth; ++j)
+        if (j >= 0 && j < long(n)) sum += held[size_t(j)], ++count;
+      gain[i] = float(sum / count);
+    }
+    for (size_t i = 0; i < n; ++i) w[i] *= gain[i];
+  }
+  // Whatever the passes left: the ceiling holds, the level comes second.
+  if (peakDb(w) > ceilingDb) normalize(w, ceiling);
+}
+
 void fadeEdges(Wave& w, double inSeconds, double outSeconds) {
   size_t in = std::min(w.size(), size_t(samplesOf(inSeconds)));
   size_t out = std::min(w.size(), size_t(samplesOf(outSeconds)));
@@ -166,6 +210,57 @@ Wave brass(double hz, double seconds, double brightness) {
     }
     w[i] = float(s * attack * release * 0.5);
   }
+  return w;
+}
+
+Wave pluck(Rng& rng, double hz, double seconds, double brightness, double decay) {
+  Wave w(size_t(samplesOf(seconds)), 0.0f);
+  const size_t period = size_t(std::max(2.0, std::round(kRate / hz)));
+  // The string starts as a burst of noise, softened for a duller pluck.
+  std::vector<double> line(period);
+  double soft = 0;
+  for (double& v : line) {
+    soft += (rng.noise() - soft) * (0.15 + 0.85 * brightness);
+    v = soft;
+  }
+  double mean = 0;
+  for (double v : line) mean += v / double(period);
+  for (double& v : line) v -= mean;
+  // Each round the string loses `decay` per second; averaging two
+  // neighbours damps the high harmonics faster than the low ones.
+  const double loss = std::exp(-decay * double(period) / kRate);
+  size_t at = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    const size_t next = (at + 1) % period;
+    const double v = line[at];
+    w[i] = float(v);
+    line[at] = 0.5 * (v + line[next]) * loss;
+    at = next;
+  }
+  fadeEdges(w, 0.0005, 0.01);
+  return w;
+}
+
+Wave woodTap(Rng& rng, double hz, double seconds, double decay) {
+  Wave w(size_t(samplesOf(seconds)), 0.0f);
+  // Harmonic partials, each dying faster than the one below it.
+  static const double amp[] = {1.0, 0.55, 0.3, 0.16, 0.08};
+  for (int p = 0; p < 5; ++p) {
+    const double f = hz * (p + 1);
+    if (f > 16000) break;
+    Osc osc(f, 0.3 * p);
+    const double fall = std::exp(-decay * (1 + 0.8 * p) / kRate);
+    double lvl = amp[p] * 0.5;
+    for (size_t i = 0; i < w.size(); ++i) {
+      const double t = double(i) / kRate;
+      w[i] += float(osc.next() * lvl * std::min(1.0, t / 0.0008));
+      lvl *= fall;
+    }
+  }
+  // The knock of the mallet on the wood.
+  Wave knock = noiseBurst(rng, std::min(seconds, 0.012), 1500, 7000, 400);
+  for (size_t i = 0; i < knock.size() && i < w.size(); ++i) w[i] += knock[i] * 0.25f;
+  fadeEdges(w, 0.0003, 0.004);
   return w;
 }
 

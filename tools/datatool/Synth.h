@@ -36,6 +36,12 @@ void mixWrapped(Wave& dst, const Wave& src, long start, float gain = 1.0f);
 void scale(Wave& w, float gain);
 // Scales so that the loudest sample is `peak`.
 void normalize(Wave& w, float peak);
+// Level in dB relative to full scale (a full-scale square wave is 0 dB).
+double rmsDb(const Wave& w);
+double peakDb(const Wave& w);
+// Brings the whole sound to `rmsDb` RMS; where its peaks would then pass
+// `ceilingDb`, a soft limiter holds them down (and the level is made up).
+void level(Wave& w, double rmsDb, double ceilingDb);
 // Short fades at both ends, so a sound never starts or stops with a click.
 void fadeEdges(Wave& w, double inSeconds, double outSeconds);
 
@@ -50,6 +56,13 @@ Wave pad(double hz, double seconds, double attack, double release);
 Wave bass(double hz, double seconds);
 // A brass-like swell: harmonics that open up after the attack.
 Wave brass(double hz, double seconds, double brightness = 1.0);
+// A plucked string (Karplus-Strong): every harmonic, the higher ones
+// dying first; `brightness` 0..1 is how sharp the pluck is, `decay` the
+// loss per second.
+Wave pluck(Rng& rng, double hz, double seconds, double brightness, double decay);
+// A small wooden bar struck: harmonic partials with fast, staggered decays
+// and a short knock of noise.
+Wave woodTap(Rng& rng, double hz, double seconds, double decay);
 // A sine sliding from f0 to f1 (exponentially), with a fast decay.
 Wave blip(double f0, double f1, double seconds, double decay);
 // Band-limited noise from lowHz to highHz, with an exponential decay.

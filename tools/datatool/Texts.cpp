@@ -1,4 +1,4 @@
-// The text sources copied as they are, the font's licence, and the
+// The text sources copied as they are, the fonts' licences, and the
 // dictionary filtered from Debian's word list.
 #include <algorithm>
 
@@ -29,14 +29,21 @@ void makeTexts(Output& out, const Sources& src) {
   out.writeBytes("data/text/gametext.txt", readSource(src.repo + "/data/text/gametext.txt"));
   out.writeBytes("data/default.ini", readSource(src.repo + "/data/default.ini"));
 
+  // Both faces under the SIL Open Font License: Carlito is shipped as a
+  // font, Dosis only as lettering drawn into the pictures.
   std::string note =
       "The game's TrueType font, data/resources/data.pak item calibri.ttf, is\n"
       "Carlito Regular, and the bitmap fonts data/resources/font20 and font25\n"
       "are rendered from Carlito Bold (Debian package fonts-crosextra-carlito).\n"
-      "Carlito is licensed under the SIL Open Font License 1.1, quoted below\n"
-      "from the package's copyright file.\n\n";
+      "The titles, the logo and the letters on the tiles are drawn in Dosis\n"
+      "ExtraBold (Debian package fonts-dosis). Both are licensed under the SIL\n"
+      "Open Font License 1.1, quoted below from each package's copyright file.\n\n"
+      "=== Carlito ===\n\n";
   auto licence = readSource(src.licence);
   note.append(licence.begin(), licence.end());
+  note += "\n=== Dosis ===\n\n";
+  auto titleLicence = readSource(src.titleLicence);
+  note.append(titleLicence.begin(), titleLicence.end());
   out.writeExtra("data/font-licence.txt",
                  std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(note.data()),
                                           note.size()));

@@ -1,6 +1,7 @@
 // Letter tiles and the board's overlays: the large board's cream tiles, the
 // small board's mint tiles, the 17-pixel letter sets of the phrase, the
 // guess box and the alphabet row, stars, selection frames and path arrows.
+#include <algorithm>
 #include <cmath>
 
 #include "Style.h"
@@ -14,6 +15,50 @@ namespace {
 std::string letterOf(int n) {
   if (n == 17) return "Qu";  // the board stores q as "qu"
   return std::string(1, char('A' + n - 1));
+}
+
+// Letters for the 16 x 20 chips: drawn large, then brought down to an exact
+// capital height in whole pixels (capital top and baseline on pixel edges,
+// so the horizontal strokes stay crisp) and squeezed across where they are
+// wider than `maxWidth`, so "W" and "Qu" fit like the rest.
+Mask smallCapitals(int w, int h, const std::string& fontPath, const std::string& text,
+                   float cx, int capTop, int capHeight, float maxWidth, float tracking) {
+  const int k = 6;  // oversampling
+  std::shared_ptr<platform::ImageFont> f;
+  TextBox cap{};
+  for (int size = capHeight * k; size < capHeight * k * 3; ++size) {
+    f = font(fontPath, size);
+    cap = measure(*f, "H");
+    if (cap.y1 - cap.y0 >= capHeight * k) break;
+  }
+  TextBox ink = measure(*f, text, tracking * k);
+  const int pad = 4;
+  Canvas big(int(ink.x1 - ink.x0) + 2 * pad, int(cap.y1 - cap.y0 + (ink.y1 - cap.y1)) + 2 * pad + 1);
+  Mask hi = big.textMask(*f, text, pad - ink.x0, pad - cap.y0, tracking * k);
+  const float sy = capHeight / (cap.y1 - cap.y0);
+  const float sx = std::min(sy, maxWidth / (ink.x1 - ink.x0));
+  // Target pixel (x, y) covers the large mask's rectangle [u0, u1) x [v0, v1).
+  const float left = std::round(cx - (ink.x1 - ink.x0) * sx / 2);
+  Mask out(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float u0 = pad + (x - left) / sx, u1 = pad + (x + 1 - left) / sx;
+      float v0 = pad + (y - capTop) / sy, v1 = pad + (y + 1 - capTop) / sy;
+      if (u1 <= 0 || v1 <= 0 || u0 >= hi.width() || v0 >= hi.height()) continue;
+      // Area average, with fractional edges.
+      float sum = 0, area = 0;
+      for (int j = int(std::floor(v0)); j < int(std::ceil(v1)); ++j) {
+        float wy = std::min(v1, j + 1.0f) - std::max(v0, float(j));
+        for (int i = int(std::floor(u0)); i < int(std::ceil(u1)); ++i) {
+          float wx = std::min(u1, i + 1.0f) - std::max(u0, float(i));
+          sum += hi.at(i, j) * wx * wy;
+          area += wx * wy;
+        }
+      }
+      out(x, y) = area > 0 ? std::min(1.0f, sum / area) : 0.0f;
+    }
+  }
+  return out;
 }
 
 // A 16 x 20 chip for the rows of 17-pixel cells; drawn unfiltered, so it is
@@ -37,9 +82,12 @@ platform::Pixmap chip(const Fonts& fonts, const ChipLook& look, int n) {
     c.fill(Mask::of(W, H, outline(s, 1.0f)), solid(look.edge));
   }
   if (n > 0) {
-    auto f = font(fonts.title, n == 17 ? 11 : 13);
-    std::string text = n == 17 ? "Qu" : letterOf(n);
-    c.fill(c.textCentred(*f, text, 8, 10, n == 17 ? -1.0f : 0.0f), solid(look.ink));
+    // Heavy capitals 14 pixels tall, a pixel clear of the rim on every side
+    // (the tail of a "Q" included); "Qu" a little lower, to stay legible.
+    const bool qu = n == 17;
+    Mask ink = smallCapitals(W, H, fonts.title, letterOf(n), W / 2.0f, 3, qu ? 12 : 14,
+                             W - 4, qu ? -0.5f : 0.0f);
+    c.fill(ink, solid(look.ink));
   }
   return c.pixmap();
 }
@@ -82,6 +130,19 @@ platform::Pixmap pathArrow(float degrees) {
   return c.pixmap();
 }
 
+// The hover frame: a saturated band with a dark rim either side, on the
+// edge of the tile beneath (a 50-pixel tile in the middle of the 52-pixel
+// cell), so it reads on the cream and the mint tiles alike. Crisp: it is
+// drawn unfiltered at its own size.
+platform::Pixmap hoverFrame() {
+  const int S = 52;
+  Canvas c(S, S);
+  Shape edge = grow(roundRect(2, 2, S - 4, S - 4, 9), -0.5f);
+  c.fill(Mask::of(S, S, outline(edge, 5.0f)), solid(hex(0x2A0C02)));
+  c.fill(Mask::of(S, S, outline(edge, 3.0f)), vertical(0, S, {hex(0xF04A14), hex(0xC4300A)}));
+  return c.pixmap();
+}
+
 }  // namespace
 
 void makeTiles(Output& out, const Sources& src) {
@@ -116,14 +177,7 @@ void makeTiles(Output& out, const Sources& src) {
                    starPicture(hex(0xFFEE9A), hex(0xF2A516), hex(0x7A4508, 0.9f)));
   out.writePicture(g + "selected.png", cellCover(hex(0xFFD23C), hex(0xFFC21A, 0.9f)));
   out.writePicture(g + "showingletters.png", cellCover(hex(0x3CD8F0), hex(0x22C4E8, 0.9f)));
-  {
-    // A crisp frame only: it is drawn unfiltered at its own size.
-    Canvas c(52, 52);
-    Shape s = roundRect(2, 2, 48, 48, 10);
-    c.fill(Mask::of(52, 52, outline(s, 4.0f)), solid(hex(0x5A2708, 0.55f)));
-    c.fill(Mask::of(52, 52, outline(s, 2.4f)), solid(hex(0xFFF3C4)));
-    out.writePicture(g + "highlighted.png", c.pixmap());
-  }
+  out.writePicture(g + "highlighted.png", hoverFrame());
   const std::pair<const char*, float> arrows[] = {
       {"arrowright", 0},    {"arrowdownright", 45}, {"arrowdown", 90},  {"arrowdownleft", 135},
       {"arrowleft", 180},   {"arrowupleft", 225},   {"arrowup", 270},   {"arrowupright", 315}};

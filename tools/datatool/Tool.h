@@ -12,8 +12,9 @@ struct Sources {
   std::string dictionary;  // Debian's word list
   std::string fontRegular;  // Carlito, shipped as calibri.ttf
   std::string fontBold;     // Carlito Bold: the bitmap fonts, small labels
-  std::string fontTitle;    // DejaVu Sans Bold: titles and buttons
+  std::string fontTitle;    // Dosis ExtraBold: titles, the logo and the letters
   std::string licence;      // Carlito's copyright file
+  std::string titleLicence;  // the display face's copyright file
 };
 
 void makeTexts(Output& out, const Sources& src);
@@ -28,6 +29,7 @@ void makeHeaders(Output& out, const Sources& src);
 void makePanels(Output& out, const Sources& src);
 void makeBackgrounds(Output& out, const Sources& src);
 void makeTutorials(Output& out, const Sources& src);
+void makeLoadingScreen(Output& out, const Sources& src);  // after the logo and backdrops
 void makePak(Output& out);
 void makePreviews(const Output& out, const Sources& src, const std::string& folder);
 

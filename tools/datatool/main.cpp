@@ -4,7 +4,8 @@
 //
 //   quill_datatool --manifest FILE --repo DIR --out DIR --preview DIR
 //                  --dict FILE --font-regular FILE --font-bold FILE
-//                  --font-title FILE --licence FILE [--stamp FILE]
+//                  --font-title FILE --licence FILE --title-licence FILE
+//                  [--stamp FILE]
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   src.fontBold = arg("font-bold");
   src.fontTitle = arg("font-title");
   src.licence = arg("licence");
+  src.titleLicence = arg("title-licence");
   Output out(Manifest::load(arg("manifest")), arg("out"));
 
   auto started = std::chrono::steady_clock::now();
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
   step("panels", [&] { makePanels(out, src); });
   step("backgrounds", [&] { makeBackgrounds(out, src); });
   step("tutorials", [&] { makeTutorials(out, src); });
+  step("loading", [&] { makeLoadingScreen(out, src); });
   audio.join();
   times += soundTimes;
   step("pak", [&] { makePak(out); });

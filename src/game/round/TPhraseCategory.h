@@ -31,4 +31,5 @@ extern std::vector<TPhraseCategoryPtr> phrases;
 // missing file, or one that yields no phrase, is fatal ("Error loading file "
 // + path). Categories past the fiftieth and phrases that are longer than 50
 // characters or hold anything but letters and blanks are left out.
+// Bounds: time and memory linear in the file.
 int ReadPhrases();

@@ -92,6 +92,7 @@ void TEmitter::Emit() {
   double whole = std::trunc(double(EmissionRate));
   if (!(whole >= 0)) return;  // negative (or not a number): none
   int count = int(std::min(whole, double(MAX_BIRTHS_PER_FRAME - 1))) + 1;
+  count = std::min(count, MAX_LIVE_PARTICLES - int(Particles.size()));
   for (int i = 0; i < count; ++i) {
     // The draws are taken in this order for every particle.
     float spin = RotationSpeed + spread(RotationVar);

@@ -49,6 +49,10 @@ class TEmitter {
   // Births in one emitting frame are capped, so a damaged rate cannot exhaust
   // memory.
   static constexpr int MAX_BIRTHS_PER_FRAME = 1000;
+  // The live particles of one emitter are capped too (the game's effects
+  // keep a few hundred): a lifetime and an emission window that never end
+  // hold at most this many, some 600 KB, and no more are born until some die.
+  static constexpr int MAX_LIVE_PARTICLES = 10000;
 
   int Frame = 0;
   std::vector<TRarazParticle> Particles;

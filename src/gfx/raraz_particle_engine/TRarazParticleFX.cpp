@@ -1,5 +1,6 @@
 #include "gfx/raraz_particle_engine/TRarazParticleFX.h"
 
+#include <cmath>
 #include <variant>
 
 #include "platform/Draw.h"
@@ -132,6 +133,7 @@ int TRarazParticleFX::LoadFX(platform::Stream& s) {
       if (auto f = std::get_if<float TEmitter::*>(&field)) {
         float v = s.readFloat();
         if (!s.good()) throw platform::RuntimeError("Particle FX file ends early");
+        if (!(std::fabs(v) <= MAX_FILE_VALUE)) throw platform::RuntimeError("Damaged Particle FX");
         e.*(*f) = v;
       } else {
         int32_t v = s.readInt();

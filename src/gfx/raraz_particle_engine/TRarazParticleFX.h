@@ -19,6 +19,11 @@ class TRarazParticleFX {
   static constexpr int EMITTERS = 10;
   static constexpr int RECORD_VALUES = 34;
   static constexpr int FILE_SIZE = EMITTERS * RECORD_VALUES * 4;
+  // Every float of a file is finite and at most this large (in frames, a
+  // few hours; the game's effects stay below 300); a file beyond it is
+  // damaged. With TEmitter's caps on births and live particles, an effect
+  // holds at most EMITTERS * TEmitter::MAX_LIVE_PARTICLES particles.
+  static constexpr float MAX_FILE_VALUE = 1.0e6f;
 
   std::array<TEmitter, EMITTERS> Emitter;
   uint8_t LoopFX = 0;
@@ -39,7 +44,9 @@ class TRarazParticleFX {
   virtual int Restart();
   virtual int Reset();
   // Throws platform::RuntimeError "Could not load Particle FX" when the
-  // source cannot be opened, and a read error when it ends early.
+  // source cannot be opened, a read error when it ends early, and
+  // "Damaged Particle FX" at a value that is not finite or is larger than
+  // MAX_FILE_VALUE (what was read before it stays read).
   virtual int LoadFX(const std::string& source);
   virtual int LoadFX(platform::Stream& source);
   // Writes the file whole or not at all; throws platform::RuntimeError

@@ -54,6 +54,8 @@ Loaded load() {
   bind(a.alSourcePause, "alSourcePause");
   bind(a.alSourceStop, "alSourceStop");
   bind(a.alSourceRewind, "alSourceRewind");
+  bind(a.alSourceQueueBuffers, "alSourceQueueBuffers");
+  bind(a.alSourceUnqueueBuffers, "alSourceUnqueueBuffers");
   out.ok = !missing;
   return out;
 }

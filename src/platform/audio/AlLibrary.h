@@ -33,6 +33,8 @@ struct AlLibrary {
   LPALSOURCEPAUSE alSourcePause;
   LPALSOURCESTOP alSourceStop;
   LPALSOURCEREWIND alSourceRewind;
+  LPALSOURCEQUEUEBUFFERS alSourceQueueBuffers;
+  LPALSOURCEUNQUEUEBUFFERS alSourceUnqueueBuffers;
 };
 
 // The library, loaded on first use and kept for the rest of the run; null

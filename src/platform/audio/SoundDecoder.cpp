@@ -137,6 +137,79 @@ std::optional<PcmSound> decodeOggVorbis(std::span<const uint8_t> bytes) {
   return pcm;
 }
 
+struct OggStream::File {
+  MemoryReader reader;
+  OggVorbis_File vorbis;
+  bool open = false;
+  ~File() {
+    if (open) ov_clear(&vorbis);
+  }
+};
+
+OggStream::~OggStream() = default;
+
+std::unique_ptr<OggStream> OggStream::open(Bytes bytes) {
+  if (!bytes || !isOggVorbis(*bytes)) return nullptr;
+  std::unique_ptr<OggStream> stream(new OggStream());
+  stream->bytes_ = std::move(bytes);
+  stream->file_ = std::make_unique<File>();
+  File& f = *stream->file_;
+  f.reader = MemoryReader{*stream->bytes_, 0};
+  const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
+  if (ov_open_callbacks(&f.reader, &f.vorbis, nullptr, 0, callbacks) != 0) return nullptr;
+  f.open = true;
+  const vorbis_info* info = ov_info(&f.vorbis, -1);
+  if (info == nullptr || info->channels < 1 || info->channels > 2 || info->rate < 100 ||
+      info->rate > 768000)
+    return nullptr;
+  stream->channels_ = info->channels;
+  stream->rate_ = static_cast<int>(info->rate);
+  const double total = ov_time_total(&f.vorbis, -1);
+  stream->seconds_ = total > 0 ? total : 0;
+  return stream;
+}
+
+bool OggStream::rewind() {
+  link_ = -1;
+  return ov_raw_seek(&file_->vorbis, 0) == 0;
+}
+
+size_t OggStream::read(std::span<uint8_t> out, bool loop) {
+  const size_t frameBytes = static_cast<size_t>(channels_) * 2;
+  const size_t want = out.size() - out.size() % frameBytes;
+  size_t got = 0;
+  int holes = 0;
+  bool rewound = false;  // a loop that yields nothing must not spin
+  while (!over_ && got < want) {
+    int section = 0;
+    const long n = ov_read(&file_->vorbis, reinterpret_cast<char*>(out.data() + got),
+                           static_cast<int>(std::min<size_t>(want - got, 1 << 20)), 0, 2, 1,
+                           &section);
+    if (n == OV_HOLE && ++holes < 1000) continue;  // a gap in the data: go on after it
+    bool end = n <= 0;
+    if (!end && section != link_) {
+      const vorbis_info* now = ov_info(&file_->vorbis, section);
+      if (now == nullptr || now->channels != channels_ || now->rate != rate_) {
+        end = true;  // only the first format plays
+      } else {
+        link_ = section;
+      }
+    }
+    if (end) {
+      if (loop && !rewound && rewind()) {
+        rewound = true;
+        continue;
+      }
+      over_ = true;
+      break;
+    }
+    got += static_cast<size_t>(n);
+    rewound = false;
+  }
+  // Whole frames only; ov_read never splits one.
+  return got - got % frameBytes;
+}
+
 std::optional<PcmSound> decodeSound(std::span<const uint8_t> bytes) {
   if (isOggVorbis(bytes)) return decodeOggVorbis(bytes);
   return decodeWav(bytes);

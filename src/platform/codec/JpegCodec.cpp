@@ -1,5 +1,6 @@
 #include "platform/codec/JpegCodec.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <new>
@@ -18,13 +19,17 @@ namespace platform::detail {
 
 namespace {
 
+// Pixels made room for before any row is decoded (a 2048 x 2048 picture);
+// larger pictures grow as their rows come.
+constexpr uint64_t kEagerPixels = uint64_t(1) << 22;
+
 struct JpegDecode {
   jpeg_decompress_struct info{};
   jpeg_error_mgr errors{};
   std::jmp_buf jump{};
   bool created = false;
-  bool cutShort = false;  // the data ended before the picture did
   Pixmap pixmap;
+  std::vector<uint32_t> pixels;  // the rows decoded so far
   std::vector<uint8_t> row;
 
   ~JpegDecode() {
@@ -40,9 +45,12 @@ JpegDecode* owner(j_common_ptr common) {
 [[noreturn]] void onError(j_common_ptr common) { std::longjmp(owner(common)->jump, 1); }
 
 void onMessage(j_common_ptr common, int level) {
-  // A truncated file is padded by the source manager with a warning only:
-  // that picture is damaged, not whole.
-  if (level < 0 && common->err->msg_code == JWRN_JPEG_EOF) owner(common)->cutShort = true;
+  // Data that ends early is only a warning to libjpeg (the source pads a cut
+  // file, the decoder fills a scan closed too soon): that picture is damaged,
+  // as a cut PNG is, and decoding stops at once.
+  const int code = common->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
+    std::longjmp(owner(common)->jump, 1);
 }
 
 bool decodeInto(JpegDecode* d, const uint8_t* data, size_t size) {
@@ -66,14 +74,17 @@ bool decodeInto(JpegDecode* d, const uint8_t* data, size_t size) {
     return false;
   }
 
-  d->pixmap = Pixmap(int(w), int(h));
+  // The picture grows with the rows its data really holds: a header that
+  // states a large picture over a few bytes costs no more than they decode.
+  d->pixels.reserve(size_t(std::min<uint64_t>(uint64_t(w) * h, kEagerPixels)));
   d->row.resize(size_t(w) * size_t(channels));
   while (d->info.output_scanline < h) {
-    const int y = int(d->info.output_scanline);
     JSAMPROW rows[1] = {d->row.data()};
     if (jpeg_read_scanlines(&d->info, rows, 1) != 1) return false;
     const uint8_t* s = d->row.data();
-    uint32_t* out = d->pixmap.row(y);
+    const size_t at = d->pixels.size();
+    d->pixels.resize(at + w);
+    uint32_t* out = d->pixels.data() + at;
     for (JDIMENSION x = 0; x < w; ++x, s += channels) {
       if (cmyk) {
         // Adobe's CMYK JPEGs store the inks inverted: each value is 255 - ink.
@@ -85,7 +96,8 @@ bool decodeInto(JpegDecode* d, const uint8_t* data, size_t size) {
     }
   }
   jpeg_finish_decompress(&d->info);
-  return !d->cutShort;
+  d->pixmap = Pixmap(int(w), int(h), std::move(d->pixels));
+  return !d->pixmap.empty();
 }
 
 }  // namespace

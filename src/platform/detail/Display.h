@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Pixmap.h"
+
 namespace platform::detail {
 
 class Display {
@@ -17,6 +19,7 @@ class Display {
   virtual bool open(int width, int height, int depth) = 0;
   virtual void close() = 0;
   virtual void setTitle(const std::string& title) = 0;
+  virtual void setIcon(const Pixmap& icon) { (void)icon; }
   virtual bool focused() = 0;
   // The top-left of the drawing area on the desktop (y down); false when
   // nothing is shown.
@@ -44,5 +47,13 @@ void resetEvents();
 void lastPointer(int& x, int& y);
 // Graphics.cpp: forget the open state (init and shutdown).
 void resetGraphicsState();
+// Graphics.cpp: lets go of the display and its renderer without closing
+// them (their connection is gone: closing would wait on it for ever).
+void abandonDisplay();
+
+// EndRequests.cpp: the display's connection broke. Abandons the display,
+// says so on standard error and runs the end request hook; never returns.
+[[noreturn]] void displayLost();
+bool displayWasLost();
 
 }  // namespace platform::detail

@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "platform/Files.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
 
+// The temporary file of `path` is "." + its name + "." + this suffix +
+// ".tmp"; removeStaleTemporaries reads the process back from it.
 std::string uniqueSuffix() {
   static std::atomic<uint64_t> counter{0};
   const uint64_t n = counter.fetch_add(1);
@@ -125,4 +129,55 @@ void AtomicFile::abandon() {
   ::unlink(tempPath_.c_str());
 }
 
+namespace {
+
+bool hexDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// The process that made a temporary file of ours; 0 for any other name.
+pid_t makerOf(const std::string& name) {
+  const std::string ext = ".tmp";
+  if (name.size() < 1 + ext.size() || name[0] != '.' ||
+      name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
+    return 0;
+  const std::string stem = name.substr(1, name.size() - 1 - ext.size());
+  const size_t dot = stem.rfind('.');
+  if (dot == std::string::npos || dot == 0) return 0;
+  const std::string suffix = stem.substr(dot + 1);
+  const size_t a = suffix.find('-');
+  const size_t b = a == std::string::npos ? a : suffix.find('-', a + 1);
+  if (b == std::string::npos) return 0;
+  const std::string pid = suffix.substr(0, a);
+  if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos ||
+      !hexDigits(suffix.substr(a + 1, b - a - 1)) || !hexDigits(suffix.substr(b + 1)))
+    return 0;
+  return pid_t(std::stol(pid));
+}
+
+bool running(pid_t pid) { return pid == getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
 }  // namespace platform::detail
+
+namespace platform {
+
+int removeStaleTemporaries(const std::string& folder) {
+  int removed = 0;
+  const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  for (const std::string& name : listDir(dir.empty() ? "." : dir)) {
+    const std::string path = dir + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      removed += removeStaleTemporaries(path);
+    } else if (S_ISREG(st.st_mode)) {
+      const pid_t maker = detail::makerOf(name);
+      if (maker > 0 && !detail::running(maker) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+  }
+  return removed;
+}
+
+}  // namespace platform

@@ -7,6 +7,15 @@ namespace platform {
 
 std::shared_ptr<ImageFont> FontBuilder::build(int height, int ascent, int pixelSize,
                                               int pageFlags) {
+  auto font = std::make_shared<ImageFont>();
+  font->height_ = height;
+  font->ascent_ = ascent;
+  font->pixelSize_ = pixelSize;
+  if (!fill(*font, pageFlags)) return nullptr;
+  return font;
+}
+
+bool FontBuilder::fill(const ImageFont& font, int pageFlags) {
   // One transparent pixel between neighbours keeps filtered sampling from
   // bleeding one glyph into the next.
   constexpr int kGap = 1;
@@ -17,7 +26,8 @@ std::shared_ptr<ImageFont> FontBuilder::build(int height, int ascent, int pixelS
     widest = std::max(widest, g.w);
   }
   int pageW = 64;
-  while ((int64_t(pageW) * pageW < area * 5 / 4 || pageW < widest + 2 * kGap) && pageW < 4096) {
+  while ((int64_t(pageW) * pageW < area * 5 / 4 || pageW < widest + 2 * kGap) &&
+         pageW < kMaxPageSide) {
     pageW *= 2;
   }
 
@@ -48,13 +58,16 @@ std::shared_ptr<ImageFont> FontBuilder::build(int height, int ascent, int pixelS
     shelf = std::max(shelf, g.h);
   }
   const int pageH = std::max(penY + shelf + kGap, 1);
+  font.glyphs_.clear();
+  font.map_.clear();
+  if (pageH > kMaxPageSide || widest + 2 * kGap > pageW) {
+    glyphs_.clear();
+    font.page_ = Image::create(1, 1, 1, pageFlags);
+    return false;
+  }
 
-  auto font = std::make_shared<ImageFont>();
-  font->height_ = height;
-  font->ascent_ = ascent;
-  font->pixelSize_ = pixelSize;
-  font->page_ = Image::create(pageW, pageH, 1, pageFlags);
-  Pixmap& page = font->page_->lock(0);
+  font.page_ = Image::create(pageW, pageH, 1, pageFlags);
+  Pixmap& page = font.page_->lock(0);
   page.fill(argb(0, 255, 255, 255));
   for (size_t i = 0; i < glyphs_.size(); ++i) {
     const GlyphPicture& g = glyphs_[i];
@@ -63,11 +76,11 @@ std::shared_ptr<ImageFont> FontBuilder::build(int height, int ascent, int pixelS
       uint32_t* row = page.row(at.pageY + y) + at.pageX;
       for (int x = 0; x < at.w; ++x) row[x] = argb(g.alpha[size_t(y * g.w + x)], 255, 255, 255);
     }
-    font->map_[g.codePoint] = int(font->glyphs_.size());
-    font->glyphs_.push_back(at);
+    font.map_[g.codePoint] = int(font.glyphs_.size());
+    font.glyphs_.push_back(at);
   }
   glyphs_.clear();
-  return font;
+  return true;
 }
 
 }  // namespace platform

@@ -20,8 +20,15 @@ class FontBuilder {
     std::vector<uint8_t> alpha;  // w * h coverage bytes, row by row
   };
 
+  // The page is at most kMaxPageSide pixels on a side (64 MiB): glyphs that
+  // do not fit make build answer null.
+  static constexpr int kMaxPageSide = 4096;
+
   void add(GlyphPicture glyph) { glyphs_.push_back(std::move(glyph)); }
   std::shared_ptr<ImageFont> build(int height, int ascent, int pixelSize, int pageFlags);
+  // Lays the glyphs out on the page of a font whose metrics are set; false
+  // (the font left without glyphs) when they do not fit.
+  bool fill(const ImageFont& font, int pageFlags);
 
  private:
   std::vector<GlyphPicture> glyphs_;

@@ -58,7 +58,11 @@ namespace platform::detail {
   X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                         \
   X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)               \
   X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)           \
-  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                         \
+  X(PFNGLGENSAMPLERSPROC, GenSamplers)                                 \
+  X(PFNGLDELETESAMPLERSPROC, DeleteSamplers)                           \
+  X(PFNGLBINDSAMPLERPROC, BindSampler)                                 \
+  X(PFNGLSAMPLERPARAMETERIPROC, SamplerParameteri)
 
 struct GLApi {
 #define QUILL_GL_FIELD(type, name) type name = nullptr;

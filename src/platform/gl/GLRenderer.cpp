@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "platform/gl/GLApi.h"
-#include "platform/sdl/Letterbox.h"
 
 namespace platform::detail {
 
@@ -89,18 +88,52 @@ int64_t nowUs() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Smaller draws are not worth a batch of their own for the saving.
+constexpr float kNearestMinPixels = 128 * 128;
+
+// Whether an image draw lays each texel on exactly one pixel: unrotated,
+// unscaled, at whole pixels. Linear filtering then gives every texel as it
+// is, and so does nearest sampling, which costs less; worth it for large
+// draws (a background), where a change of sampler ending a batch is not.
+bool texelExact(const std::vector<Vertex>& v, int texW, int texH) {
+  if (v.size() != 4) return false;
+  constexpr float kEps = 1e-3f;
+  auto same = [](float a, float b) { return std::fabs(a - b) < kEps; };
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < kEps; };
+  const float w = v[1].x - v[0].x, h = v[3].y - v[0].y;
+  if (w <= 0 || h <= 0 || w * h < kNearestMinPixels) return false;
+  // The corners go round from the top-left: an axis-aligned rectangle.
+  if (!same(v[1].y, v[0].y) || !same(v[2].x, v[1].x) || !same(v[2].y, v[3].y) ||
+      !same(v[3].x, v[0].x))
+    return false;
+  if (!same(v[1].v, v[0].v) || !same(v[2].u, v[1].u) || !same(v[2].v, v[3].v) ||
+      !same(v[3].u, v[0].u))
+    return false;
+  return whole(v[0].x) && whole(v[0].y) && whole(v[0].u * float(texW)) &&
+         whole(v[0].v * float(texH)) && same((v[1].u - v[0].u) * float(texW), w) &&
+         same((v[3].v - v[0].v) * float(texH), h);
+}
+
+// Enough presents to reach every back buffer of a double or triple
+// buffered drawable, with one to spare.
+constexpr int kBarClears = 4;
+
 }  // namespace
 
 GLRenderer::GLRenderer(int width, int height, Hooks hooks)
     : width_(width), height_(height), hooks_(std::move(hooks)),
-      life_(std::make_shared<GLContextLife>()) {
+      life_(std::make_shared<GLContextLife>()),
+      pacer_({nowUs, [](int64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); },
+              hooks_.setSwapInterval}) {
   life_->renderer = this;
+  if (hooks_.refreshRate) pacer_.setRefreshRate(hooks_.refreshRate());
   viewW_ = width_;
   viewH_ = height_;
   ok_ = build();
 }
 
 GLRenderer::~GLRenderer() {
+  if (nearestSampler_) gl.DeleteSamplers(1, &nearestSampler_);
   if (program_) gl.DeleteProgram(program_);
   if (vbo_) gl.DeleteBuffers(1, &vbo_);
   if (vao_) gl.DeleteVertexArrays(1, &vao_);
@@ -157,6 +190,11 @@ bool GLRenderer::build() {
   if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
   gl.BindTexture(GL_TEXTURE_2D, 0);
   gl.ActiveTexture(GL_TEXTURE0);
+  gl.GenSamplers(1, &nearestSampler_);
+  gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   gl.Viewport(0, 0, width_, height_);
   gl.Enable(GL_SCISSOR_TEST);
@@ -171,6 +209,7 @@ bool GLRenderer::build() {
 
 void GLRenderer::restart() {
   vertices_.clear();
+  barClears_ = kBarClears;
   current_ = last_ = FrameStats{};
 }
 
@@ -231,6 +270,13 @@ void GLRenderer::bindTexture(unsigned id) {
   gl.BindTexture(GL_TEXTURE_2D, id);
   boundTexture_ = id;
   ++current_.textureBinds;
+}
+
+void GLRenderer::sampleNearest(bool nearest) {
+  if (nearest == nearestBound_) return;
+  flush();
+  gl.BindSampler(0, nearest ? nearestSampler_ : 0);
+  nearestBound_ = nearest;
 }
 
 unsigned GLRenderer::textureFor(const Image& image, int frame) {
@@ -306,6 +352,8 @@ void GLRenderer::submit(const DrawCall& call) {
     if (id == 0) return;
     setBlend(call.blend);
     bindTexture(id);
+    const Pixmap& pixels = call.image->pixels(call.frame);
+    sampleNearest(call.image->filtered() && texelExact(v, pixels.width(), pixels.height()));
     textured = true;
   } else {
     // Untextured shapes ignore the bound texture, so they join any batch.
@@ -378,51 +426,58 @@ void GLRenderer::setViewport(int x, int y, int w, int h) {
   applyScissor();
 }
 
-void GLRenderer::pace(int sync) {
-  const int interval = sync > 0 ? 1 : 0;
-  if (interval != swapInterval_ && hooks_.setSwapInterval) {
-    hooks_.setSwapInterval(interval);
-    swapInterval_ = interval;
+void GLRenderer::setVisible(bool visible) {
+  if (visible && !visible_) {
+    if (hooks_.refreshRate) pacer_.setRefreshRate(hooks_.refreshRate());
+    barClears_ = kBarClears;  // what a hidden window held is gone
   }
-  if (sync >= 0) {
-    nextFrameUs_ = 0;
-    return;
+  visible_ = visible;
+}
+
+void GLRenderer::showPicture() {
+  int dw = width_, dh = height_;
+  if (hooks_.drawableSize) hooks_.drawableSize(dw, dh);
+  if (dw != drawableW_ || dh != drawableH_) {
+    drawableW_ = dw;
+    drawableH_ = dh;
+    box_ = letterbox(width_, height_, dw, dh);
+    barClears_ = kBarClears;
+    // The window may have moved to another display.
+    if (hooks_.refreshRate) pacer_.setRefreshRate(hooks_.refreshRate());
   }
-  // Paced by the clock at 60 frames a second; a late frame restarts the beat
-  // rather than rushing to catch up.
-  const int64_t period = 1000000 / 60;
-  int64_t now = nowUs();
-  if (nextFrameUs_ == 0 || now - nextFrameUs_ > period) nextFrameUs_ = now;
-  if (nextFrameUs_ > now)
-    std::this_thread::sleep_for(std::chrono::microseconds(nextFrameUs_ - now));
-  nextFrameUs_ += period;
+  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  gl.Disable(GL_SCISSOR_TEST);
+  gl.Viewport(0, 0, dw, dh);
+  // The picture covers all but the bars, and the bars keep their black
+  // until the size changes again.
+  if (barClears_ > 0) {
+    --barClears_;
+    if (box_.w != dw || box_.h != dh) {
+      gl.ClearColor(0, 0, 0, 1);
+      gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+  }
+  const bool exact = box_.w == width_ && box_.h == height_;
+  // The letterbox rectangle is counted from the top; GL's from the bottom.
+  const int y0 = dh - (box_.y + box_.h);
+  gl.BlitFramebuffer(0, 0, width_, height_, box_.x, y0, box_.x + box_.w, y0 + box_.h,
+                     GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
 }
 
 void GLRenderer::present(int sync) {
   if (!ok_) return;
   flush();
   if (visible_) {
-    int dw = width_, dh = height_;
-    if (hooks_.drawableSize) hooks_.drawableSize(dw, dh);
-    const Letterbox box = letterbox(width_, height_, dw, dh);
-    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    gl.Disable(GL_SCISSOR_TEST);
-    gl.Viewport(0, 0, dw, dh);
-    gl.ClearColor(0, 0, 0, 1);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-    const bool exact = box.w == width_ && box.h == height_;
-    // The letterbox rectangle is counted from the top; GL's from the bottom.
-    const int y0 = dh - (box.y + box.h);
-    gl.BlitFramebuffer(0, 0, width_, height_, box.x, y0, box.x + box.w, y0 + box.h,
-                       GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
-    pace(sync);
+    showPicture();
+    pacer_.beforeSwap(sync);
     if (hooks_.swap) hooks_.swap();
+    pacer_.afterSwap();
     gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     gl.Viewport(0, 0, width_, height_);
     gl.Enable(GL_SCISSOR_TEST);
   } else {
-    pace(sync < 0 ? -1 : 0);
+    pacer_.idleFrame(sync);
   }
   last_ = current_;
   current_ = FrameStats{};

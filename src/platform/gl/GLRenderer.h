@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/detail/FramePacer.h"
+#include "platform/sdl/Letterbox.h"
 
 namespace platform::detail {
 
@@ -26,11 +28,14 @@ struct GLContextLife {
 class GLRenderer : public Renderer {
  public:
   // Needs a current OpenGL 3.3 core context with `loadGL()` done. `swap`
-  // shows the drawable and `drawableSize` answers its size in pixels.
+  // shows the drawable and `drawableSize` answers its size in pixels;
+  // `setSwapInterval` answers false when the interval cannot be set, and
+  // `refreshRate` the display's rate (0 when unknown).
   struct Hooks {
     std::function<void()> swap;
     std::function<void(int&, int&)> drawableSize;
-    std::function<void(int)> setSwapInterval;
+    std::function<bool(int)> setSwapInterval;
+    std::function<int()> refreshRate;
   };
   GLRenderer(int width, int height, Hooks hooks);
   ~GLRenderer() override;
@@ -45,7 +50,10 @@ class GLRenderer : public Renderer {
   FrameStats lastFrameStats() const override { return last_; }
 
   // Present skips the swap while the window is hidden (graphics closed).
-  void setVisible(bool visible) { visible_ = visible; }
+  // Showing it again asks the display's refresh rate anew.
+  void setVisible(bool visible);
+  // Whether the last presented frame was paced by the clock.
+  bool timerPaced() const { return pacer_.timerPaced(); }
   // Drops what was drawn but not presented, and the frame's counters.
   void restart();
   // A texture is about to be deleted: pending draws from it go first.
@@ -63,10 +71,11 @@ class GLRenderer : public Renderer {
   void setBlend(Blend blend);
   unsigned textureFor(const Image& image, int frame);
   void bindTexture(unsigned id);
+  void sampleNearest(bool nearest);
   void push(float x, float y, float u, float v, const uint8_t* rgba, bool textured);
   void pushQuad(const float (*corners)[2], const uint8_t* rgba);
   void applyScissor();
-  void pace(int sync);
+  void showPicture();
 
   int width_, height_;
   Hooks hooks_;
@@ -77,11 +86,20 @@ class GLRenderer : public Renderer {
   int modeLoc_ = -1;
   std::vector<GpuVertex> vertices_;
   unsigned boundTexture_ = 0;
+  // Draws that put every texel on one pixel read it through this sampler:
+  // the same pixels as linear filtering, for less work.
+  unsigned nearestSampler_ = 0;
+  bool nearestBound_ = false;
   Blend blend_ = Blend::Alpha;
   bool blendSet_ = false;
   int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
-  int swapInterval_ = -2;
-  int64_t nextFrameUs_ = 0;
+  FramePacer pacer_;
+  // The drawable as last presented, and how many more presents clear its
+  // bars: the back buffers (two or three) each need them once after the
+  // size changes.
+  int drawableW_ = 0, drawableH_ = 0;
+  Letterbox box_;
+  int barClears_ = 0;
   FrameStats current_, last_;
 };
 

@@ -9,11 +9,14 @@ namespace platform::detail {
 
 struct Letterbox {
   int x = 0, y = 0, w = 0, h = 0;  // top-left based, in the target's pixels
+  int targetW = 0, targetH = 0;    // the whole target, bars included
 };
 
 inline Letterbox letterbox(int pictureW, int pictureH, int targetW, int targetH) {
   Letterbox box;
   if (pictureW <= 0 || pictureH <= 0 || targetW <= 0 || targetH <= 0) return box;
+  box.targetW = targetW;
+  box.targetH = targetH;
   const double scale = std::min(double(targetW) / pictureW, double(targetH) / pictureH);
   box.w = std::max(1, int(std::lround(pictureW * scale)));
   box.h = std::max(1, int(std::lround(pictureH * scale)));
@@ -22,8 +25,10 @@ inline Letterbox letterbox(int pictureW, int pictureH, int targetW, int targetH)
   return box;
 }
 
-// A point of the target (window coordinates) in picture coordinates; points
-// on the bars lie outside the picture.
+// A point of the target (window coordinates) in picture coordinates. A
+// point on the bars is held at the picture's nearest edge, so the pointer
+// the game draws stays in sight; a point off the target (the pointer has
+// left the window) is not.
 inline void targetToPicture(const Letterbox& box, int pictureW, int pictureH, double tx,
                             double ty, double& px, double& py) {
   if (box.w <= 0 || box.h <= 0) {
@@ -33,6 +38,11 @@ inline void targetToPicture(const Letterbox& box, int pictureW, int pictureH, do
   }
   px = (tx - box.x) * pictureW / box.w;
   py = (ty - box.y) * pictureH / box.h;
+  if (tx >= 0 && ty >= 0 && tx < box.targetW && ty < box.targetH) {
+    // Half a pixel in from the far edges: the last whole pixel.
+    px = std::clamp(px, 0.0, pictureW - 0.5);
+    py = std::clamp(py, 0.0, pictureH - 0.5);
+  }
 }
 
 inline void pictureToTarget(const Letterbox& box, int pictureW, int pictureH, double px,

@@ -5,6 +5,8 @@
 // textures of every image stay valid across a switch between window and full
 // screen. Full screen is the desktop-sized full-screen window; the picture is
 // scaled into it, so the display mode never changes.
+#include <dlfcn.h>
+
 #include <memory>
 #include <string>
 
@@ -91,6 +93,11 @@ class SdlDisplay : public Display {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
   }
 
+  void setIcon(const Pixmap& icon) override {
+    icon_ = icon;
+    applyIcon();
+  }
+
   bool focused() override { return shown_ && focused_; }
 
   bool clientTopLeft(int& x, int& y) override {
@@ -150,6 +157,17 @@ class SdlDisplay : public Display {
     return index < 0 ? 0 : index;
   }
 
+  void applyIcon() {
+    if (!window_ || icon_.empty()) return;
+    // SDL copies the pixels; the surface only lends ours.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon_.pixels().data(), icon_.width(), icon_.height(), 32, icon_.pitch(),
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
   PointerMapping mapping() const {
     PointerMapping m;
     int w = kPictureW, h = kPictureH;
@@ -171,13 +189,21 @@ class SdlDisplay : public Display {
                                kPictureW, kPictureH,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!window_) return fail("window");
+    applyIcon();
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return fail("OpenGL 3.3 context");
     if (SDL_GL_MakeCurrent(window_, context_) != 0 || !loadGL()) return fail("OpenGL functions");
     GLRenderer::Hooks hooks;
     hooks.swap = [this] { SDL_GL_SwapWindow(window_); };
     hooks.drawableSize = [this](int& w, int& h) { SDL_GL_GetDrawableSize(window_, &w, &h); };
-    hooks.setSwapInterval = [](int interval) { SDL_GL_SetSwapInterval(interval); };
+    hooks.setSwapInterval = [](int interval) { return SDL_GL_SetSwapInterval(interval) == 0; };
+    hooks.refreshRate = [this] {
+      SDL_DisplayMode mode;
+      if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+      if (SDL_GetCurrentDisplayMode(displayIndex(), &mode) == 0) return mode.refresh_rate;
+      return 0;
+    };
     auto made = std::make_unique<GLRenderer>(kPictureW, kPictureH, std::move(hooks));
     if (!made->ok()) return fail("OpenGL renderer");
     renderer_ = std::move(made);
@@ -199,29 +225,56 @@ class SdlDisplay : public Display {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GLRenderer> renderer_;
   std::string title_;
+  Pixmap icon_;
   bool tried_ = false;
   bool shown_ = false;
   bool focused_ = false;
 };
+
+// A broken connection to the X server (it ended, or the network went) ends
+// the game through its own shutdown. Xlib's default would call exit(), whose
+// clean-up has SDL wait on that very connection for ever at full speed.
+// Xlib is SDL's, found without linking to it; under Wayland it is not there.
+void watchX11Connection() {
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (x11 == nullptr) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler")))
+    set([](void*) -> int { displayLost(); });
+  dlclose(x11);  // only our reference: the library stays as SDL has it
+}
 
 }  // namespace
 
 std::unique_ptr<Display> makeSdlDisplay() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close box is one request
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    SDL_Log("Cannot start the display: %s", SDL_GetError());
-    return nullptr;
-  }
-  // With no display SDL falls back to drawing nowhere; a game nobody can see
-  // is no use, so that counts as no display unless it was asked for.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    SDL_Log("No display to show the game on");
+  // Termination signals are the system's requests to end (EndRequests.cpp),
+  // not a close box that a fade may drop.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A busy X server may turn a connection away for a moment (its queue of
+  // connections to accept is full): a display that is there is asked again.
+  const bool displayNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+  constexpr int kTries = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      SDL_Log("Cannot start the display: %s", SDL_GetError());
+      return nullptr;
+    }
+    // With no display SDL falls back to drawing nowhere; a game nobody can
+    // see is no use, so that counts as no display unless it was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER")) {
+      watchX11Connection();
+      return std::make_unique<SdlDisplay>();
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return nullptr;
+    if (!displayNamed || attempt == kTries) break;
+    SDL_Delay(Uint32(20 * attempt));
   }
-  return std::make_unique<SdlDisplay>();
+  SDL_Log("No display to show the game on");
+  return nullptr;
 }
 
 }  // namespace platform::detail

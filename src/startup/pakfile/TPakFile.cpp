@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Files.h"
@@ -40,22 +41,68 @@ void checkSizes(int64_t size, int64_t realSize, int64_t left,
                 const std::string& what) {
   if (size < 0 || realSize < 0) pakError("Negative size in " + what);
   if (size > left) pakError("Unexpected end of pak file in " + what);
-  if (realSize > PakMaxInflatedSize(size)) {
+  if (realSize > PakMaxInflatedSize(size) || realSize > PakMaxItemSize) {
     pakError("Impossible length of " + what);
   }
 }
 
+// The running total of an archive's stated item lengths, checked before
+// each item is inflated.
+void addToTotal(int64_t& total, int64_t realSize) {
+  total += realSize;
+  if (total > PakMaxArchiveSize) pakError("Items longer than the archive's limit in all");
+}
+
+enum class Inflated { Whole, Longer, Damaged };
+
+// Inflates a chunk at a time, so that memory follows what the stream really
+// yields; keeps the first `keep` bytes and stops once more than `room` came.
+Inflated inflateChunks(const std::vector<uint8_t>& packed, int64_t room, int64_t keep,
+                       std::vector<uint8_t>& out) {
+  std::vector<uint8_t> chunk(size_t(std::min<int64_t>(int64_t(PakInflateChunk), room + 1)));
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return Inflated::Damaged;
+  z.next_in = const_cast<Bytef*>(packed.data());
+  z.avail_in = uInt(packed.size());
+  int64_t produced = 0;
+  int status = Z_OK;
+  while (status == Z_OK) {
+    z.next_out = chunk.data();
+    z.avail_out = uInt(chunk.size());
+    status = inflate(&z, Z_NO_FLUSH);
+    const int64_t got = int64_t(chunk.size() - z.avail_out);
+    const int64_t kept = std::clamp<int64_t>(keep - produced, 0, got);
+    out.insert(out.end(), chunk.begin(), chunk.begin() + long(kept));
+    produced += got;
+    if (produced > room) {
+      inflateEnd(&z);
+      return Inflated::Longer;
+    }
+  }
+  inflateEnd(&z);
+  return status == Z_STREAM_END ? Inflated::Whole : Inflated::Damaged;
+}
+
 // Inflates into RealSize bytes; a stream that inflates short is padded with
-// zeros, a damaged one is an error.
+// zeros, one that outgrows the room the format allows (RealSize + RealSize
+// / 2 + 12) or is damaged is an error.
 std::vector<uint8_t> inflateBlock(const std::vector<uint8_t>& packed,
                                   int32_t realSize, const std::string& what) {
-  std::vector<uint8_t> buffer(size_t(realSize) + size_t(realSize / 2) + 12, 0);
-  uLongf length = uLongf(buffer.size());
-  int status = uncompress(buffer.data(), &length, packed.data(), uLong(packed.size()));
-  if (status == Z_BUF_ERROR) pakError("Data of " + what + " longer than stated");
-  if (status != Z_OK) pakError("Damaged data in " + what);
-  buffer.resize(static_cast<size_t>(realSize));
-  return buffer;
+  std::vector<uint8_t> out;
+  switch (inflateChunks(packed, int64_t(realSize) + realSize / 2 + 12, realSize, out)) {
+    case Inflated::Longer: pakError("Data of " + what + " longer than stated");
+    case Inflated::Damaged: pakError("Damaged data in " + what);
+    case Inflated::Whole: break;
+  }
+  out.resize(static_cast<size_t>(realSize), 0);
+  return out;
+}
+
+// The item table, as long as zlib makes it, within its room.
+std::vector<uint8_t> inflateTable(const std::vector<uint8_t>& packed, int64_t room) {
+  std::vector<uint8_t> out;
+  if (inflateChunks(packed, room, room, out) != Inflated::Whole) pakError("Damaged item table");
+  return out;
 }
 
 std::string itemText(const std::string& name) { return "item '" + name + "'"; }
@@ -129,6 +176,7 @@ int TPakFile::ReadFromStream(platform::Stream& stream) {
       pakError("Unexpected end of pak file: " + std::to_string(count) + " items claimed");
     }
     std::vector<TPakItemPtr> items(static_cast<size_t>(count));
+    int64_t total = 0;
     for (int32_t i = 0; i < count; ++i) {
       uint8_t nameBytes[PAK_V1_NAME_SIZE];
       readExactly(stream, nameBytes, PAK_V1_NAME_SIZE);
@@ -137,6 +185,7 @@ int TPakFile::ReadFromStream(platform::Stream& stream) {
       int32_t size = readInt(stream);
       int32_t realSize = readInt(stream);
       checkSizes(size, realSize, bytesLeft(stream), itemText(name));
+      addToTotal(total, realSize);
       std::vector<uint8_t> packed(static_cast<size_t>(size));
       readExactly(stream, packed.data(), packed.size());
       items[size_t(i)] = std::make_shared<TPakItem>(
@@ -164,17 +213,18 @@ int TPakFile::ReadFromStream(platform::Stream& stream) {
   std::vector<uint8_t> packedTable(static_cast<size_t>(tableSize));
   readExactly(stream, packedTable.data(), packedTable.size());
   // The table is kept as long as zlib made it, up to its room.
-  std::vector<uint8_t> tableBytes(size_t(tableRoom), 0);
-  uLongf length = uLongf(tableBytes.size());
-  int status = uncompress(tableBytes.data(), &length, packedTable.data(),
-                          uLong(packedTable.size()));
-  if (status != Z_OK) pakError("Damaged item table");
-  tableBytes.resize(length);
+  std::vector<uint8_t> tableBytes = inflateTable(packedTable, tableRoom);
 
   auto table = platform::openMemoryStream(std::move(tableBytes));
   std::vector<TTableItem> entries(static_cast<size_t>(count));
   for (auto& entry : entries) entry.ReadFromStream(*table);
 
+  // Every stated length is known before the first item is inflated.
+  int64_t total = 0;
+  for (const TTableItem& entry : entries) {
+    if (entry.RealSize > PakMaxItemSize) pakError("Impossible length of " + itemText(entry.Name));
+    if (entry.RealSize > 0) addToTotal(total, entry.RealSize);
+  }
   std::vector<TPakItemPtr> items(static_cast<size_t>(count));
   for (size_t i = 0; i < entries.size(); ++i) {
     const TTableItem& entry = entries[i];

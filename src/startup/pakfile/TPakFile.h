@@ -52,3 +52,13 @@ std::string PakTrimName(const uint8_t* bytes, size_t count);
 
 // The largest length zlib can inflate from `size` compressed bytes.
 int64_t PakMaxInflatedSize(int64_t size);
+
+// The reader's bounds. Memory: one item is at most PakMaxItemSize bytes and
+// the items of one archive PakMaxArchiveSize bytes together; a stated size
+// beyond either (or beyond what its compressed bytes could inflate to) is an
+// archive error before anything is allocated for it, and a stream is
+// inflated in chunks of PakInflateChunk bytes, so a damaged one costs only
+// what it really yields. Time: linear in the archive's bytes.
+inline constexpr int64_t PakMaxItemSize = int64_t(64) << 20;
+inline constexpr int64_t PakMaxArchiveSize = int64_t(512) << 20;
+inline constexpr size_t PakInflateChunk = size_t(256) << 10;

@@ -26,17 +26,24 @@ bool endsWith(const std::string& text, const std::string& tail) {
 }
 
 // Depth first, in listing order. Linked folders are not entered: a link to
-// a folder above would never end.
+// a folder above would never end. Only regular files (or links to them) are
+// collected: a dangling link, a link loop, a pipe or a device would stop the
+// start with a read error, or block it.
 void scanFolder(const std::string& folder, const std::string& ext,
                 std::vector<std::string>& paths) {
   for (const std::string& name : platform::listDir(folder)) {
     if (name.empty()) break;
     if (name == "." || name == ".." || endsWith(name, ext)) continue;
     std::string path = folder + name;
-    if (platform::fileType(path) == platform::FileType::Dir) {
-      if (!platform::isSymlink(path)) scanFolder(path + "/", ext, paths);
-    } else {
-      paths.push_back(path);
+    switch (platform::fileType(path)) {
+      case platform::FileType::Dir:
+        if (!platform::isSymlink(path)) scanFolder(path + "/", ext, paths);
+        break;
+      case platform::FileType::File:
+        paths.push_back(path);
+        break;
+      case platform::FileType::None:
+        break;
     }
   }
 }

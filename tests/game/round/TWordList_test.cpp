@@ -59,14 +59,26 @@ TEST_F(WordListTest, PrefixTableAndLookups) {
   for (const auto& row : lookups) EXPECT_EQ(list.IsValidWord(row.word), row.valid) << row.word;
 }
 
-TEST_F(WordListTest, LinesReadAlikeWithCarriageReturnsAndAreTrimmed) {
-  const TWordList list = Load("ox\r\noxen \r\nzap\t\n");
-  EXPECT_EQ(list.numWords, 3);
-  EXPECT_EQ(list.words[1], "oxen");
-  EXPECT_EQ(list.IsValidWord("oxen"), 1);
-  EXPECT_EQ(list.IsValidWord("zap"), 1);
-  // Entries past the last word are empty.
-  EXPECT_EQ(list.words[3], "");
+// Lines read as text: carriage returns dropped, blanks trimmed, 8-bit
+// characters taken as Latin-1; the list holds the words read, no more.
+TEST_F(WordListTest, LinesAreReadAsTextAndKeptAsRead) {
+  struct {
+    const char* text;
+    const char* stored;  // the second word as kept
+    const char* also;    // another word found
+    const char* notFound;
+  } cases[] = {
+      {"ox\r\noxen \r\nzap\t\n", "oxen", "zap", "oxen "},
+      {"cafe\ncaf\xe9\ncafs\n", "caf\xc3\xa9", "cafe", "caf\xe9"},
+  };
+  for (const auto& c : cases) {
+    const TWordList list = Load(c.text);
+    EXPECT_EQ(list.numWords, 3) << c.stored;
+    EXPECT_EQ(list.words.size(), 3u) << c.stored;
+    EXPECT_EQ(list.words[1], c.stored);
+    for (const char* word : {c.stored, c.also}) EXPECT_EQ(list.IsValidWord(word), 1) << word;
+    EXPECT_EQ(list.IsValidWord(c.notFound), 0) << c.notFound;
+  }
 }
 
 TEST_F(WordListTest, LoadingStopsAtALineThePrefixTableCannotTake) {
@@ -136,11 +148,50 @@ TEST_F(WordListTest, TheLoadingBarStepsOnceAtTheHundredThousandthLine) {
     const TWordList list = Load(SortedWords(c.lines));
     EXPECT_EQ(list.numWords, c.lines);
     EXPECT_EQ(steps, c.steps) << c.lines << " lines";
-    if (c.lines > TWordList::INITIAL_WORDS) {
-      // The list grows past its first 175,000 entries.
-      EXPECT_EQ(int(list.words.size()), c.lines);
-      EXPECT_EQ(list.IsValidWord(list.words[size_t(c.lines - 1)]), 1);
+    // Every line is kept, past the 175,000 a file should hold too.
+    EXPECT_EQ(int(list.words.size()), c.lines);
+    EXPECT_EQ(list.IsValidWord(std::string(list.words[size_t(c.lines - 1)])), 1);
+  }
+}
+
+// The lookup as the dictionary has always made it: from the prefix's first
+// word, step on while the word sorts after the entry.
+int ScanLookup(const TWordList& list, const std::string& word) {
+  if (word.size() < 2) return 0;
+  const int a = static_cast<unsigned char>(word[0]) - 'a';
+  const int b = static_cast<unsigned char>(word[1]) - 'a';
+  if (a < 0 || a > 25 || b < 0 || b > 25) return 0;
+  int j = list.index[a][b];
+  if (j < 0) return 0;
+  while (j < list.numWords && list.words[size_t(j)] < word) ++j;
+  return j < list.numWords && list.words[size_t(j)] == word ? 1 : 0;
+}
+
+// Every word, each of its beginnings (a word built letter by letter) and
+// near misses answer as the scan does, in a sorted list and in lists whose
+// lines the loader took out of order.
+TEST_F(WordListTest, LookupsAnswerAsTheScanDoes) {
+  const char* files[] = {
+      "ab\nable\nabs\nad\nado\nbad\nbed\nzoo\n",
+      "aardvark\naback\nabacus\nbe\nbeach\nbeacon\nbead\nqi\nzebra\nzzz\n",
+      "cb\nca\ncb\ncbz\ncba\nd\n",      // "ca" and "cba" out of order
+      "ab\naa\nab\nac\nabc\n",           // "aa" after "ab"
+      "ab\nab\nabc\nabc\nabd\n",          // repeated lines
+  };
+  for (const char* text : files) {
+    const TWordList list = Load(text);
+    std::vector<std::string> asked = {"", "a", "zz", "zzzz", "aa", "ca", "cb", "qz"};
+    for (size_t i = 0; i < list.words.size(); ++i) {
+      const std::string word(list.words[i]);
+      for (size_t n = 1; n <= word.size() + 1; ++n) asked.push_back(word.substr(0, n));
+      asked.push_back(word + "a");
+      asked.push_back(word + "z");
+      std::string changed = word;
+      changed.back() = char(changed.back() == 'z' ? 'a' : changed.back() + 1);
+      asked.push_back(changed);
     }
+    for (const std::string& word : asked)
+      EXPECT_EQ(list.IsValidWord(word), ScanLookup(list, word)) << '"' << word << "\" in " << text;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "startup/pakfile/TPakFileManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -42,6 +43,25 @@ TEST_F(TPakFileManagerTest, LooseFilesOverrideArchiveItems) {
   EXPECT_EQ(item->VarType, pakImage);
   EXPECT_EQ(m->GetString("CALIBRI.TTF"), "font");
   EXPECT_EQ(m->GetItem("calibri.ttf")->VarType, pakFont);
+}
+
+// What is no regular file below the folder (a dangling link, a link loop, a
+// named pipe) is skipped: it neither stops the start nor blocks it.
+TEST_F(TPakFileManagerTest, OnlyRegularFilesAreIndexed) {
+  put("fonts/calibri.ttf", "font");
+  put("real.txt", "real");
+  ASSERT_EQ(symlink("real.txt", dir.file("link.txt").c_str()), 0);
+  ASSERT_EQ(symlink("gone.txt", dir.file("dangling.txt").c_str()), 0);
+  ASSERT_EQ(symlink("loop-b", dir.file("loop-a").c_str()), 0);
+  ASSERT_EQ(symlink("loop-a", dir.file("loop-b").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.file("fonts/pipe.ttf").c_str(), 0600), 0);
+  auto m = TPakFileManager::Create(dir.path(), ".pak");
+  EXPECT_EQ(text(m, "fonts/calibri.ttf"), "font");
+  EXPECT_EQ(text(m, "real.txt"), "real");
+  EXPECT_EQ(text(m, "link.txt"), "real");  // a link to a file is that file
+  for (const char* skipped : {"dangling.txt", "loop-a", "loop-b", "fonts/pipe.ttf"})
+    EXPECT_EQ(m->GetItem(skipped), nullptr) << skipped;
+  EXPECT_EQ(m->Map.size(), 3u);
 }
 
 TEST_F(TPakFileManagerTest, LaterArchiveInTheListingWins) {

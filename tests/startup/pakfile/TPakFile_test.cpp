@@ -7,6 +7,7 @@
 #include "platform/System.h"
 #include "startup/pakfile/PakBytes.h"
 #include "startup/pakfile/PakWriter.h"
+#include "support/Bounded.h"
 #include "support/TempDir.h"
 
 using namespace paktest;
@@ -200,6 +201,52 @@ TEST(TPakFile, ImpossibleCountsAndSizesAreRefusedUpFront) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(errorOf(c.bytes), c.error) << c.what;
+  }
+}
+
+// An archive of a few megabytes that states gigabytes: refused with the
+// archive's error before the stated size is allocated, or, for a damaged
+// stream stated within the limits, after inflating only what it holds.
+TEST(TPakFile, HostileSizesAreRefusedWithinBoundedMemory) {
+  std::vector<uint8_t> noise(2 << 20);
+  uint32_t seed = 12345;
+  for (auto& b : noise) {
+    seed = seed * 1664525u + 1013904223u;
+    b = uint8_t(seed >> 24);
+  }
+  RawItem huge;
+  huge.nameField = "huge.png";
+  huge.packed = PakCompress(noise);
+  huge.realSize = 0x7FFFFFFF;
+  RawItem damaged = huge;
+  damaged.nameField = "damaged.png";
+  damaged.packed[damaged.packed.size() / 2] ^= 0xFF;
+  damaged.realSize = int32_t(PakMaxItemSize);
+  // Each packed small enough to be possible, all of them together too much.
+  RawItem many = huge;
+  many.nameField = "many.png";
+  many.packed = PakCompress(std::vector<uint8_t>(noise.begin(), noise.begin() + 70000));
+  many.realSize = int32_t(PakMaxItemSize);
+  std::vector<RawItem> tooMuch(PakMaxArchiveSize / PakMaxItemSize + 1, many);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* error;
+  } cases[] = {
+      {"v1 stated 2 GiB", rawV1({huge}), "TPakFile::Impossible length of item 'huge.png'"},
+      {"v2 stated 2 GiB", rawV2({huge}), "TPakFile::Impossible length of item 'huge.png'"},
+      {"v1 damaged", rawV1({damaged}), "TPakFile::Damaged data in item 'damaged.png'"},
+      {"v2 damaged", rawV2({damaged}), "TPakFile::Damaged data in item 'damaged.png'"},
+      {"v1 items beyond the archive's limit", rawV1(tooMuch),
+       "TPakFile::Items longer than the archive's limit in all"},
+      {"v2 items beyond the archive's limit", rawV2(tooMuch),
+       "TPakFile::Items longer than the archive's limit in all"},
+  };
+  for (const auto& c : cases) {
+    auto run = testsupport::RunBounded([&] { return errorOf(c.bytes); });
+    EXPECT_TRUE(run.finished) << c.what << ": " << run.text;
+    EXPECT_EQ(run.text, c.error) << c.what;
+    EXPECT_LT(run.peakKiB, testsupport::kHostileRssLimitKiB) << c.what;
   }
 }
 

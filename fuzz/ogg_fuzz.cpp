@@ -1,0 +1,9 @@
+// Ogg Vorbis sounds and music, decoded whole as the game loads them.
+#include "FuzzSupport.h"
+#include "platform/Audio.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Init();
+  platform::loadSoundFromMemory(std::span<const uint8_t>(data, size));
+  return 0;
+}

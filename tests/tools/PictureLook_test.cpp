@@ -1,0 +1,143 @@
+// The generated pictures, checked where the look serves play: the hover
+// frame stands out on both tile sets, the victory panels hide the board
+// behind them, the "Great!" badge keeps clear of the values, and the
+// loading picture leaves the bar's place open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/ImageCodec.h"
+#include "platform/Pixmap.h"
+
+namespace {
+
+const std::string kShare = std::string(QUILL_SHARE_DIR) + "/";
+
+platform::Pixmap picture(const std::string& name) {
+  auto bytes = platform::readFile(kShare + "data/graphics/" + name);
+  if (!bytes) return platform::Pixmap(1, 1, 0);
+  auto p = platform::decodeImage(*bytes);
+  return p ? *p : platform::Pixmap(1, 1, 0);
+}
+
+float alphaOf(uint32_t p) { return platform::argbA(p) / 255.0f; }
+float luminance(float r, float g, float b) { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
+
+// The mean luminance difference the frame makes over the tile beneath it,
+// over the frame's pixels that lie on the tile (the frame is centred on the
+// tile, as the board draws both).
+float frameContrast(const platform::Pixmap& frame, const platform::Pixmap& tile) {
+  const int dx = (frame.width() - tile.width()) / 2, dy = (frame.height() - tile.height()) / 2;
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const uint32_t f = frame.read(x, y);
+      const float fa = alphaOf(f);
+      if (fa < 0.5f) continue;
+      const int tx = x - dx, ty = y - dy;
+      if (tx < 0 || ty < 0 || tx >= tile.width() || ty >= tile.height()) continue;
+      const uint32_t t = tile.read(tx, ty);
+      if (alphaOf(t) < 0.5f) continue;
+      auto channel = [&](int shift) {
+        const float under = ((t >> shift) & 255) / 255.0f, over = ((f >> shift) & 255) / 255.0f;
+        return std::make_pair(under, over * fa + under * (1 - fa));
+      };
+      const auto [r0, r1] = channel(16);
+      const auto [g0, g1] = channel(8);
+      const auto [b0, b1] = channel(0);
+      sum += std::fabs(luminance(r1, g1, b1) - luminance(r0, g0, b0));
+      ++count;
+    }
+  }
+  return count ? float(sum / count) : 0.0f;
+}
+
+TEST(PictureLook, HoverFrameStandsOutOnBothTileSets) {
+  const platform::Pixmap frame = picture("highlighted.png");
+  ASSERT_EQ(frame.width(), 52);
+  for (const char* set : {"", "s"}) {
+    float weakest = 1;
+    for (int n = 1; n <= 26; ++n) {
+      const platform::Pixmap tile = picture(set + std::to_string(n) + ".png");
+      ASSERT_EQ(tile.width(), 50) << set << n;
+      weakest = std::min(weakest, frameContrast(frame, tile));
+    }
+    std::printf("hover frame on the %s tiles: mean luminance difference %.2f\n",
+                *set ? "mint" : "cream", weakest);
+    EXPECT_GE(weakest, 0.4f) << "the hover frame fades into the " << (*set ? "mint" : "cream")
+                             << " tiles";
+  }
+}
+
+TEST(PictureLook, VictoryPanelsHideTheBoardBehindThem) {
+  // Within the rounded rim (the corners are round, the rim anti-aliased).
+  for (const char* name : {"victorybox.png", "victorytop.png"}) {
+    const platform::Pixmap p = picture(name);
+    ASSERT_GT(p.width(), 100) << name;
+    float least = 1;
+    for (int y = 28; y < p.height() - 28; ++y)
+      for (int x = 28; x < p.width() - 28; ++x) least = std::min(least, alphaOf(p.read(x, y)));
+    EXPECT_GE(least, 0.95f) << name;
+  }
+}
+
+// Reads "key=value" from a line of a bitmap font description.
+int fntField(const std::string& line, const std::string& key) {
+  const size_t at = line.find(" " + key + "=");
+  return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + key.size() + 2);
+}
+
+TEST(PictureLook, GreatBadgeKeepsClearOfTheValueColumn) {
+  // The widest value beside it: "7000" (20 tries x 350), in font20 from
+  // x 505, with the text's shadow a pixel further.
+  auto fnt = platform::readFile(kShare + "data/resources/font20.fnt");
+  ASSERT_TRUE(fnt);
+  const std::string text(fnt->begin(), fnt->end());
+  auto advance = [&](char ch) {
+    const size_t at = text.find("char id=" + std::to_string(int(ch)) + " ");
+    return at == std::string::npos ? 0 : fntField(text.substr(at, text.find('\n', at) - at), "xadvance");
+  };
+  const int valueEnd = 505 + advance('7') + 3 * advance('0') + 1;
+  ASSERT_GT(valueEnd, 505 + 20);
+
+  // The badge is centred on (590, 268): its first visible column.
+  const platform::Pixmap badge = picture("triesgreat.png");
+  int first = badge.width();
+  for (int x = 0; x < badge.width() && first == badge.width(); ++x)
+    for (int y = 0; y < badge.height(); ++y)
+      if (platform::argbA(badge.read(x, y)) > 0) {
+        first = x;
+        break;
+      }
+  const int left = 590 - badge.width() / 2 + first;
+  EXPECT_GE(left - valueEnd, 12) << "the badge is " << left - valueEnd << " px from the values";
+}
+
+TEST(PictureLook, LoadingPictureLeavesTheBarsPlaceOpen) {
+  // Drawn centred on the 800 x 600 screen over the bar, whose top-left is
+  // (160, 425) and size that of loadingbar.png.
+  const platform::Pixmap loading = picture("loading.png");
+  const platform::Pixmap bar = picture("loadingbar.png");
+  ASSERT_EQ(loading.width(), 800);
+  ASSERT_EQ(loading.height(), 600);
+  const int bx = 160, by = 425;
+  // Open along the bar's middle line (its rounded ends aside) ...
+  for (int x = bx + 12; x < bx + bar.width() - 12; ++x)
+    ASSERT_EQ(platform::argbA(loading.read(x, by + bar.height() / 2)), 0) << x;
+  for (int y = by + 2; y < by + bar.height() - 2; ++y)
+    ASSERT_EQ(platform::argbA(loading.read(bx + bar.width() / 2, y)), 0) << y;
+  // ... and covering the rest of the screen.
+  for (int y = 0; y < 600; y += 7)
+    for (int x = 0; x < 800; x += 7) {
+      if (x > bx - 8 && x < bx + bar.width() + 8 && y > by - 8 && y < by + bar.height() + 8)
+        continue;
+      ASSERT_EQ(platform::argbA(loading.read(x, y)), 255) << x << "," << y;
+    }
+}
+
+}  // namespace
