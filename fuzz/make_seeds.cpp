@@ -23,6 +23,8 @@
 #include "platform/Stream.h"
 #include "platform/audio/OggEncoder.h"
 #include "platform/audio/SoundDecoder.h"
+#include "profiles/PlayerFileFormat.h"
+#include "profiles/TWordHighScoreList.h"
 #include "publisher/QVIniFile.h"
 #include "publisher/qcLevels.h"
 #include "publisher/qcSavedCounters.h"
@@ -192,6 +194,38 @@ void FontSeeds() {
 
 }  // namespace
 
+void PlayerSeeds() {
+  TPlayerDat fresh;
+  fresh.categories.fill(1);
+  Seed("player_dat", "new-player.dat", Text(WritePlayerDat(fresh)));
+  TPlayerDat playing = fresh;
+  playing.gameForm = 1;
+  playing.game.currentMode = 1;
+  playing.game.cells.resize(kSmallBoardCells);
+  for (size_t i = 0; i < playing.game.cells.size(); ++i) playing.game.cells[i].letter = int(i % 26) + 1;
+  playing.game.phrase = "a stitch in time";
+  playing.game.phrasecategory = "Proverbs";
+  playing.game.quote = "Saves nine.";
+  playing.game.numQuoteLines = 1;
+  playing.game.score = 1250;
+  playing.bestWord = "stitch";
+  playing.longestWord = "stitch";
+  playing.currentRound = 2;
+  playing.totalRounds = 5;
+  playing.triesLeft = 14;
+  Seed("player_dat", "small-board-game.dat", Text(WritePlayerDat(playing)));
+  Seed("player_phr", "two.phr", Text(WritePlayerPhr({"a stitch in time", "time flies"})));
+  Seed("player_phr", "none.phr", Text(WritePlayerPhr({})));
+  std::vector<TWordHighScorePtr> table;
+  for (int i = 0; i < 10; ++i) {
+    auto entry = std::make_shared<TWordHighScore>();
+    entry->name = "Player " + std::to_string(i);
+    entry->score = 10000 - 900 * i;
+    table.push_back(entry);
+  }
+  Seed("word_highscores", "word.hsdat", Text(WriteWordHighScores(table)));
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: quill_fuzz_seeds <data folder> <corpus folder>\n";
@@ -207,6 +241,7 @@ int main(int argc, char** argv) {
   PictureSeeds();
   SoundSeeds();
   FontSeeds();
+  PlayerSeeds();
   std::cout << written << " seeds in " << corpus << "\n";
   return 0;
 }
