@@ -1,7 +1,7 @@
 // One frame of the real game on the real window (run under xvfb-run): the
 // logic ticks the frame is worth and its drawing, at the title screen while
 // the pointer moves (its trail of particles is the screen's only motion),
-// in a window and full screen. The counters come from the renderer's frame
+// in a window and full screen, and on the play screen with a dealt board. The counters come from the renderer's frame
 // counter: the game's draw calls, the batches sent to OpenGL and the
 // texture binds of a frame. "CPU" is the whole process's, the driver's
 // drawing threads included, and the real time includes the 3 ms the loop
@@ -24,15 +24,21 @@
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "gui/TScreen.h"
+#include "game/boards/TLetterBox.h"
+#include "game/round/TGamePlay.h"
 #include "game/screens/TGameScreen.h"
+#include "game/screens/TPlayScreen.h"
+#include "gui/TDialogTextInput.h"
 #include "game/screens/TTitleScreen.h"
 #include "gfx/raraz_particle_engine/TEmitter.h"
 #include "platform/Draw.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "profiles/QVProfile.h"
 #include "startup/GameInits.h"
 #include "util/ccErrors.h"
 
@@ -68,6 +74,16 @@ class RunningGame {
     Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
     return RunUntil([&] { return Game->CurrentTScreen == screen && Game->GameFade->Active == 0; });
   }
+  // A fresh folder's title asks for the first player's name: typed and
+  // confirmed as a player would.
+  bool NameFirstPlayer(const std::string& name) {
+    if (!RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->Active; })) return false;
+    for (char c : name) platform::postEvent({platform::EventId::KeyChar, int(uint8_t(c))});
+    platform::postEvent({platform::EventId::KeyDown, platform::KEY_ENTER});
+    RunUntil([] { return false; }, 100);
+    platform::postEvent({platform::EventId::KeyUp, platform::KEY_ENTER});
+    return RunUntil([] { return !TitleScreen->EnterName && currentProfile; });
+  }
   bool SetFullScreen(bool full) {
     if ((Game->FullScreen == 1) != full) Game->ToggleFullScreen();
     return (Game->FullScreen == 1) == full;
@@ -86,6 +102,10 @@ class RunningGame {
                             platform::stripExt(platform::stripDir(platform::executablePath())) +
                             ".ini";
     platform::writeFileAtomic(ini, std::string("FULL SCREEN=0\r\nFADE=0\r\nVSYNC=0\r\n"));
+    // No tutorial pages over the round the play-screen frames measure.
+    platform::writeFileAtomic((home_ / "xdg/Quorvane Games/Quillmark/config.ini").string(),
+                              std::string("TUTORIAL0=0\r\nTUTORIAL1=0\r\nTUTORIAL2=0\r\n"
+                                          "TUTORIAL3=0\r\nTUTORIAL4=0\r\nTUTORIAL5=0\r\n"));
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("ALSOFT_CONF", "/dev/null", 1);
     platform::overrideExecutableDir(QUILL_BIN_DIR "/");
@@ -101,6 +121,8 @@ class RunningGame {
       TRarazParticle::SetImage(Game->ImagePath + "particles.png");
       if (!RunUntil([] { return Game->CurrentTScreen == TitleScreen && Game->GameFade->Active == 0; }))
         why_ = "the title screen did not come";
+      else if (!NameFirstPlayer("Bench"))
+        why_ = "the first player could not be named";
     } catch (const std::exception& e) {
       why_ = std::string("the game did not start: ") + e.what();
     }
@@ -119,11 +141,20 @@ using Reach = std::function<bool(RunningGame&)>;
 
 bool ReachTitle(RunningGame& game) { return game.ChangeTo(TitleScreen); }
 
-// The play screen as a round shows it. Today the game screen is a stand-in
-// reached by a plain screen change; once the round exists, start one here
-// the way the play-mode screen does (a new game of the chosen board), so
-// that the figures are those of a board being played.
-bool ReachPlayScreen(RunningGame& game) { return game.ChangeTo(GameScreen); }
+// The play screen as a round shows it: a new short game on the large board,
+// started the way the play-mode screen starts one, measured once the board
+// has been dealt and waits for the player.
+bool ReachPlayScreen(RunningGame& game) {
+  if (Game->CurrentTScreen != GameScreen) {
+    ::StartNewGame = 1;
+    NumRounds = 5;
+    ChosenSize = "gametypelarge";
+    if (!game.ChangeTo(GameScreen)) return false;
+  }
+  return game.RunUntil([] {
+    return gameplay && gameplay->letterbox && gameplay->letterbox->state == TLetterBox::stateReady;
+  });
+}
 
 // range(0): 0 in an 800 x 600 window, 1 full screen (the picture scaled
 // into the desktop with bars).
