@@ -224,6 +224,9 @@ int TTitleScreen::ShowPlayerFileProblem() {
   // once, over whatever is open; while the title is leaving, on its return.
   if (PlayerFileProblem.empty() || ProblemMessage || Game->GameFade->Active != 0) return 0;
   ProblemMessage = qcErrorDialog(PlayerFileProblem);
+  // The message is wider than the box's picture: it wraps inside it.
+  ProblemMessage->SetWordWrap(0);
+  ProblemMessage->MenuPosition();
   PlayerFileProblem.clear();
   return 0;
 }

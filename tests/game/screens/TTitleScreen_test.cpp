@@ -16,8 +16,10 @@
 #include "game/screens/TOptionsScreen.h"
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TTitleScreen.h"
+#include "gfx/TGameText.h"
 #include "gui/TMousePointer.h"
 #include "platform/Files.h"
+#include "platform/Draw.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
 #include "profiles/NamePrompt.h"
@@ -225,6 +227,32 @@ TEST_F(TitleTest, ADamagedPlayerFileIsReportedOnceOverTheMenu) {
   EXPECT_EQ(DrawsOf(Picture("inputlong")), 0);
   Click(TitleScreen->Menu, "help");
   EXPECT_EQ(Game->CurrentTScreen, HelpScreen);
+}
+
+TEST_F(TitleTest, TheDamagedFileMessageStaysInsideItsBox) {
+  // The text table's own message is wider than the box's picture.
+  MakePlayer("Anna");
+  const std::string message = GameText->FindString("Corrupt Save Game");
+  ASSERT_FALSE(message.empty());
+  PlayerFileProblem = message;
+  Tick();
+  ClearDraws();
+  TitleScreen->Draw();
+  const platform::DrawCall* box = nullptr;
+  std::string shown;
+  std::vector<platform::DrawCall> calls = Recorder()->gameCalls();
+  for (const platform::DrawCall& call : calls) {
+    if (call.kind == platform::DrawCall::Kind::Image && call.image == Picture("inputlong").get())
+      box = &call;
+    if (box && call.kind == platform::DrawCall::Kind::Text && call.alpha > 0 && call.r == 255 &&
+        call.g == 0) {
+      EXPECT_GE(call.x, box->x) << call.text;
+      EXPECT_LE(call.x + call.w, box->x + box->w) << call.text;
+      shown += (shown.empty() ? "" : " ") + call.text;
+    }
+  }
+  ASSERT_TRUE(box);
+  EXPECT_EQ(shown, message);
 }
 
 TEST_F(TitleTest, AProblemFoundWhileTheTitleLeavesWaitsForItsReturn) {
