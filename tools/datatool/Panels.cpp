@@ -19,11 +19,15 @@ platform::Pixmap plainPanel(int w, int h, float radius, float opacity = 0.9f) {
 
 // A dialog background: an opaque panel with a lighter band where the
 // caption stands (20 px below the top).
-platform::Pixmap dialog(int w, int h) {
+// A dialog's panel; with a caption band across its top when the dialog
+// writes a caption there.
+platform::Pixmap dialog(int w, int h, bool band = true) {
   Canvas c(w, h);
   panel(c, 1, 1, w - 2, h - 2, 18, 0.97f);
-  Shape band = roundRect(10, 10, w - 20, 40, 12);
-  c.fill(band, vertical(10, 50, {hex(0xFFFFFF, 0.10f), hex(0xFFFFFF, 0.03f)}));
+  if (band) {
+    Shape top = roundRect(10, 10, w - 20, 40, 12);
+    c.fill(top, vertical(10, 50, {hex(0xFFFFFF, 0.10f), hex(0xFFFFFF, 0.03f)}));
+  }
   return c.pixmap();
 }
 
@@ -234,10 +238,14 @@ void makePanels(Output& out, const Sources& src) {
   Fonts fonts = style::fonts(src);
   const std::string g = "data/graphics/";
   out.writePicture(g + "blackback.png", blackBack());
-  for (const char* name : {"input", "inputlong", "manager", "entername", "continuedialog"}) {
+  for (const char* name : {"input", "inputlong", "manager", "entername"}) {
     std::string path = g + name + ".png";
     out.writePicture(path, dialog(out.width(path), out.height(path)));
   }
+  // The continue question has no caption: its two lines stand where a band
+  // would be.
+  const std::string cont = g + "continuedialog.png";
+  out.writePicture(cont, dialog(out.width(cont), out.height(cont), false));
   out.writePicture(g + "textback.png", textBack());
   out.writePicture(g + "phraseselectbox.png", plainPanel(360, 550, 22, 0.95f));
   out.writePicture(g + "playscreenbox.png", groupBox());
