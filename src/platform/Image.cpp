@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Files.h"
 #include "platform/ImageCodec.h"
 
 namespace platform {
@@ -45,6 +46,16 @@ std::shared_ptr<Image> Image::fromPixmap(const Pixmap& pixmap, int flags) {
   return image;
 }
 
+namespace {
+
+// Cell `cell` of a sheet `columns` cells wide.
+Pixmap cellOf(const Pixmap& sheet, int cellW, int cellH, int cell) {
+  const int columns = sheet.width() / cellW;
+  return sheet.window((cell % columns) * cellW, (cell / columns) * cellH, cellW, cellH);
+}
+
+}  // namespace
+
 std::shared_ptr<Image> Image::animFromPixmap(const Pixmap& pixmap, int cellW, int cellH,
                                              int first, int count, int flags) {
   if (cellW <= 0 || cellH <= 0 || first < 0 || count < 1) return nullptr;
@@ -52,40 +63,118 @@ std::shared_ptr<Image> Image::animFromPixmap(const Pixmap& pixmap, int cellW, in
   const int cells = columns * (pixmap.height() / cellH);
   if (first + count > cells) return nullptr;
   auto image = create(cellW, cellH, count, flags);
-  for (int i = 0; i < count; ++i) {
-    const int cell = first + i;
-    image->setPixels(i, pixmap.window((cell % columns) * cellW, (cell / columns) * cellH,
-                                      cellW, cellH));
+  for (int i = 0; i < count; ++i) image->setPixels(i, cellOf(pixmap, cellW, cellH, first + i));
+  return image;
+}
+
+std::shared_ptr<Image> Image::fromFileBytes(std::span<const uint8_t> bytes,
+                                            std::vector<uint8_t>* owned, int cellW,
+                                            int cellH, int first, int count, bool cells,
+                                            int flags) {
+  // Decoded once here in any case: a damaged file is refused when read, not
+  // when first drawn.
+  auto pixmap = decodeImage(bytes);
+  if (!pixmap) return nullptr;
+  auto image = cells ? animFromPixmap(*pixmap, cellW, cellH, first, count, flags)
+                     : fromPixmap(*pixmap, flags);
+  if (!image) return nullptr;
+  for (Frame& f : image->frames_) f.fromFile = true;
+  const int64_t pixels = int64_t(image->width_) * image->height_ * image->frameCount();
+  if (pixels >= kLazyDecodePixels) {
+    auto encoded = std::make_unique<Encoded>();
+    if (owned != nullptr) {
+      encoded->bytes = std::move(*owned);
+    } else {
+      encoded->bytes.assign(bytes.begin(), bytes.end());
+    }
+    encoded->cellW = cellW;
+    encoded->cellH = cellH;
+    encoded->first = first;
+    encoded->cells = cells;
+    encoded->maskRgb = gMaskRgb;
+    image->encoded_ = std::move(encoded);
+    for (Frame& f : image->frames_) {
+      f.pixmap = Pixmap();
+      f.held = false;
+    }
   }
   return image;
 }
 
 std::shared_ptr<Image> Image::load(const std::string& path, int flags) {
-  auto pixmap = loadPixmap(path);
-  return pixmap ? fromPixmap(*pixmap, flags) : nullptr;
+  auto bytes = readFile(path);
+  return bytes ? fromFileBytes(*bytes, &*bytes, 0, 0, 0, 1, false, flags) : nullptr;
 }
 
 std::shared_ptr<Image> Image::loadFromMemory(std::span<const uint8_t> bytes, int flags) {
-  auto pixmap = decodeImage(bytes);
-  return pixmap ? fromPixmap(*pixmap, flags) : nullptr;
+  return fromFileBytes(bytes, nullptr, 0, 0, 0, 1, false, flags);
 }
 
 std::shared_ptr<Image> Image::loadAnim(const std::string& path, int cellW, int cellH,
                                        int first, int count, int flags) {
-  auto pixmap = loadPixmap(path);
-  return pixmap ? animFromPixmap(*pixmap, cellW, cellH, first, count, flags) : nullptr;
+  auto bytes = readFile(path);
+  return bytes ? fromFileBytes(*bytes, &*bytes, cellW, cellH, first, count, true, flags)
+               : nullptr;
 }
 
 std::shared_ptr<Image> Image::loadAnimFromMemory(std::span<const uint8_t> bytes, int cellW,
                                                  int cellH, int first, int count,
                                                  int flags) {
-  auto pixmap = decodeImage(bytes);
-  return pixmap ? animFromPixmap(*pixmap, cellW, cellH, first, count, flags) : nullptr;
+  return fromFileBytes(bytes, nullptr, cellW, cellH, first, count, true, flags);
+}
+
+void Image::decodeFile() const {
+  std::unique_ptr<Encoded> encoded = std::move(encoded_);
+  if (!encoded) return;
+  // The bytes decoded once when read; should they fail now, the frames
+  // stay transparent.
+  auto pixmap = decodeImage(encoded->bytes);
+  encoded->bytes = std::vector<uint8_t>();
+  for (int i = 0; i < frameCount(); ++i) {
+    const Frame& f = frames_[size_t(i)];
+    if (f.held) continue;
+    if (pixmap) {
+      f.pixmap = encoded->cells ? cellOf(*pixmap, encoded->cellW, encoded->cellH,
+                                         encoded->first + i)
+                                : std::move(*pixmap);
+    }
+    if (f.pixmap.width() != width_ || f.pixmap.height() != height_) {
+      f.pixmap = Pixmap(width_, height_);
+    } else if (masked()) {
+      applyMask(f.pixmap, encoded->maskRgb);
+    }
+    f.held = true;
+  }
+}
+
+void Image::hold(int frame) const {
+  const Frame& f = frames_[size_t(frame)];
+  if (f.held) return;
+  if (encoded_) decodeFile();
+  if (f.held) return;
+  Pixmap back;
+  const bool given = f.texture && f.texture->givePixels(back) && back.width() == width_ &&
+                     back.height() == height_;
+  f.pixmap = given ? std::move(back) : Pixmap(width_, height_);
+  f.held = true;
+}
+
+void Image::releasePixels(int frame) const {
+  if (frame < 0 || frame >= frameCount()) return;
+  const Frame& f = frames_[size_t(frame)];
+  if (!f.held || !f.fromFile || !f.texture || !f.texture->keepPixels()) return;
+  f.pixmap = Pixmap();
+  f.held = false;
+}
+
+bool Image::holdsPixels(int frame) const {
+  return frame >= 0 && frame < frameCount() && frames_[size_t(frame)].held;
 }
 
 const Pixmap& Image::pixels(int frame) const {
   static const Pixmap empty;
   if (frame < 0 || frame >= frameCount()) return empty;
+  hold(frame);
   return frames_[size_t(frame)].pixmap;
 }
 
@@ -96,13 +185,18 @@ Pixmap& Image::lock(int frame, bool forWrite) {
     scratch = Pixmap();
     return scratch;
   }
+  hold(frame);
   Frame& f = frames_[size_t(frame)];
-  if (forWrite) ++f.version;
+  if (forWrite) {
+    ++f.version;
+    f.fromFile = false;
+  }
   return f.pixmap;
 }
 
 void Image::setPixels(int frame, const Pixmap& pixmap) {
   if (frame < 0 || frame >= frameCount()) return;
+  if (encoded_) decodeFile();
   Frame& f = frames_[size_t(frame)];
   if (pixmap.width() == width_ && pixmap.height() == height_) {
     f.pixmap = pixmap;
@@ -111,7 +205,9 @@ void Image::setPixels(int frame, const Pixmap& pixmap) {
     f.pixmap = Pixmap(width_, height_);
     f.pixmap.paste(pixmap, 0, 0);
   }
-  if (masked()) applyMask(f.pixmap);
+  if (masked()) applyMask(f.pixmap, gMaskRgb);
+  f.held = true;
+  f.fromFile = false;
   ++f.version;
 }
 
@@ -138,9 +234,9 @@ uint64_t& Image::textureVersion(int frame) const {
   return frames_[size_t(frame)].textureVersion;
 }
 
-void Image::applyMask(Pixmap& pixmap) const {
+void Image::applyMask(Pixmap& pixmap, uint32_t maskRgb) const {
   for (uint32_t& p : pixmap.pixels()) {
-    if ((p & 0x00FFFFFFu) == gMaskRgb) p = 0;
+    if ((p & 0x00FFFFFFu) == maskRgb) p = 0;
   }
 }
 

@@ -33,7 +33,19 @@ bool autoMidHandle();
 class TextureBase {
  public:
   virtual ~TextureBase() = default;
+  // The image lets its own copy of the pixels go and leaves them to the
+  // texture: false when the texture cannot give them back later.
+  virtual bool keepPixels() { return false; }
+  // Gives the pixels back (the image holds them again); false when it cannot.
+  virtual bool givePixels(Pixmap& into) {
+    (void)into;
+    return false;
+  }
 };
+
+// Pictures of at least this many pixels, read from a file, keep only their
+// file's bytes until a frame is first needed.
+inline constexpr int kLazyDecodePixels = 4096;
 
 class Image {
  public:
@@ -79,7 +91,8 @@ class Image {
   void midHandle() { setHandle(width_ / 2.0f, height_ / 2.0f); }
 
   // Pixels of a frame. A lock for writing makes the next draw upload them
-  // again. Frames out of range answer an empty pixmap.
+  // again. Frames out of range answer an empty pixmap. A picture not yet
+  // decoded is decoded here; pixels left to a texture are taken back.
   const Pixmap& pixels(int frame) const;
   Pixmap& lock(int frame, bool forWrite = true);
   void unlock(int frame) { (void)frame; }
@@ -92,14 +105,40 @@ class Image {
   std::shared_ptr<TextureBase>& texture(int frame) const;
   uint64_t& textureVersion(int frame) const;
 
+  // Called by a back end once a frame is in its texture: a frame as read
+  // from a file (never written since) lets its pixels go when the texture
+  // can give them back, so a picture is held once.
+  void releasePixels(int frame) const;
+  // Whether the image holds a frame's pixels itself (not only in its file's
+  // bytes or in a texture).
+  bool holdsPixels(int frame) const;
+
  private:
   struct Frame {
-    Pixmap pixmap;
+    mutable Pixmap pixmap;
+    mutable bool held = true;  // `pixmap` holds the frame's pixels
+    bool fromFile = false;     // as read from a file, never written since
     uint64_t version = 1;
     mutable std::shared_ptr<TextureBase> texture;
     mutable uint64_t textureVersion = 0;
   };
-  void applyMask(Pixmap& pixmap) const;
+  // A picture's file bytes, and how its frames are cut from them.
+  struct Encoded {
+    std::vector<uint8_t> bytes;
+    int cellW = 0, cellH = 0, first = 0;
+    bool cells = false;
+    uint32_t maskRgb = 0;  // the mask colour when the file was read
+  };
+  // Decodes a file's bytes (null when they are no picture or hold too few
+  // cells); a large picture then keeps the bytes (taken from `owned` when
+  // given) instead of its pixels.
+  static std::shared_ptr<Image> fromFileBytes(std::span<const uint8_t> bytes,
+                                              std::vector<uint8_t>* owned, int cellW,
+                                              int cellH, int first, int count, bool cells,
+                                              int flags);
+  void applyMask(Pixmap& pixmap, uint32_t maskRgb) const;
+  void hold(int frame) const;
+  void decodeFile() const;
 
   int width_;
   int height_;
@@ -107,6 +146,7 @@ class Image {
   float handleX_ = 0;
   float handleY_ = 0;
   std::vector<Frame> frames_;
+  mutable std::unique_ptr<Encoded> encoded_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

@@ -1,6 +1,7 @@
 #include "platform/System.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,5 +229,7 @@ void writeStdout(const std::string& line) {
   std::fputc('\n', stdout);
   std::fflush(stdout);
 }
+
+void releaseFreeMemory() { malloc_trim(0); }
 
 }  // namespace platform

@@ -39,6 +39,10 @@ void alert(const std::string& text, bool serious = false);
 bool openUrl(const std::string& url);
 void writeStdout(const std::string& line);
 
+// Hands memory the program has freed back to the system (after loading,
+// when many decoded files and buffers have gone).
+void releaseFreeMemory();
+
 // The system asks the program to end: a termination signal (SIGTERM,
 // SIGINT, SIGHUP) or the loss of the display (the X server ended or the
 // connection broke). The hook is the game's own way to end: it saves what

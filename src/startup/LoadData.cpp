@@ -9,6 +9,7 @@
 #include "gui/TLoadingBar.h"
 #include "gui/TMousePointer.h"
 #include "platform/Image.h"
+#include "platform/System.h"
 #include "publisher/qcHelpers.h"
 #include "startup/GameInits.h"
 #include "startup/QVLoadingScreen.h"
@@ -113,6 +114,9 @@ int LoadData() {
   if (StartTitleScreenHook) LoadingScreen->Destination = StartTitleScreenHook();
   LoadingScreen->MoveBar();
   if (ReadPhrasesHook) ReadPhrasesHook();
+  // Nothing draws the loading screen's picture again.
+  LoadingScreen->LoadingTextImage.reset();
+  platform::releaseFreeMemory();
   return 0;
 }
 

@@ -274,6 +274,33 @@ TEST_F(GLWindowTest, TexturesOutliveTheContextSafely) {
   EXPECT_TRUE(near(p, 1, 1, {0, 200, 100}, 0));
 }
 
+TEST_F(GLWindowTest, APictureReadFromAFileIsHeldOnceByItsTexture) {
+  Pixmap pattern(90, 60);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 90; ++x) pattern.write(x, y, argb(255, x * 2, y * 4, 77));
+  const std::vector<uint8_t> png = encodePng(pattern, true);
+  auto shown = Image::loadFromMemory(png, 0);
+  auto beforeContextGoes = Image::loadFromMemory(png, 0);
+  ASSERT_NE(shown, nullptr);
+  setBlend(Blend::Solid);
+  drawImage(*shown, 0, 0);
+  drawImage(*beforeContextGoes, 100, 0);
+  flip(0);
+  EXPECT_FALSE(shown->holdsPixels(0));
+  // Drawn again from the texture alone; read back whole when asked.
+  cls();
+  drawImage(*shown, 0, 0);
+  EXPECT_TRUE(near(grabPixmap(0, 0, 90, 60), 40, 30, {80, 120, 77}, 0));
+  EXPECT_FALSE(shown->holdsPixels(0));
+  EXPECT_EQ(shown->pixels(0).pixels(), pattern.pixels());
+
+  // A context that goes reads back what only its textures held.
+  shutdown();
+  EXPECT_EQ(beforeContextGoes->pixels(0).pixels(), pattern.pixels());
+  init(Backend::Sdl);
+  ASSERT_TRUE(openGraphics(800, 600, 0, 60));
+}
+
 // Pumps until a pointer movement to (x, y) comes (or half a second passes).
 bool waitForMove(int x, int y) {
   for (int i = 0; i < 50; ++i) {

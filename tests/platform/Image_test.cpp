@@ -126,4 +126,94 @@ TEST_F(ImageTest, LoadsFromFilesAndMemory) {
   EXPECT_EQ(Image::loadAnimFromMemory(junk, 1, 1, 0, 1), nullptr);
 }
 
+// A texture that keeps what it is given, as a drawing back end's does.
+class KeepingTexture : public TextureBase {
+ public:
+  explicit KeepingTexture(const Image& image, int frame) : copy(image.pixels(frame)) {}
+  bool keepPixels() override { return keeps; }
+  bool givePixels(Pixmap& into) override {
+    ++given;
+    into = copy;
+    return true;
+  }
+  Pixmap copy;
+  bool keeps = true;
+  int given = 0;
+};
+
+// A sheet of 4 cells of 40x40, each pixel a colour of its place, one
+// pixel of each cell the mask colour.
+Pixmap patternSheet() {
+  Pixmap sheet(80, 80);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x) sheet.write(x, y, argb(255, x * 3, y * 3, (x + y) % 256));
+  for (int cell = 0; cell < 4; ++cell) sheet.write((cell % 2) * 40 + 5, (cell / 2) * 40 + 5, kMask);
+  return sheet;
+}
+
+TEST_F(ImageTest, LargePicturesFromFilesAreDecodedWhenFirstNeeded) {
+  setMaskColor(250, 95, 225);
+  const Pixmap sheet = patternSheet();
+  const std::vector<uint8_t> png = encodePng(sheet, true);
+  struct Case {
+    const char* what;
+    std::shared_ptr<Image> lazy, eager;
+    int frame;
+  };
+  const Case cases[] = {
+      {"whole", Image::loadFromMemory(png), Image::fromPixmap(sheet), 0},
+      {"cells", Image::loadAnimFromMemory(png, 40, 40, 1, 3),
+       Image::animFromPixmap(sheet, 40, 40, 1, 3), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.lazy, nullptr);
+    EXPECT_FALSE(c.lazy->holdsPixels(0));
+    EXPECT_EQ(c.lazy->width(), c.eager->width());
+    EXPECT_EQ(c.lazy->frameCount(), c.eager->frameCount());
+    // The first need decodes every frame, masked as when read.
+    setMaskColor(0, 0, 0);
+    EXPECT_EQ(c.lazy->pixels(c.frame).pixels(), c.eager->pixels(c.frame).pixels());
+    for (int f = 0; f < c.lazy->frameCount(); ++f) EXPECT_TRUE(c.lazy->holdsPixels(f));
+    EXPECT_EQ(c.lazy->pixels(0).pixels(), c.eager->pixels(0).pixels());
+    setMaskColor(250, 95, 225);
+  }
+  // Small pictures hold their pixels; damaged bytes are refused when read.
+  EXPECT_TRUE(Image::loadFromMemory(encodePng(Pixmap(8, 8, 1), true))->holdsPixels(0));
+  std::vector<uint8_t> cut(png.begin(), png.begin() + png.size() / 2);
+  EXPECT_EQ(Image::loadFromMemory(cut), nullptr);
+}
+
+TEST_F(ImageTest, OnlyPicturesAsReadLeaveTheirPixelsToATexture) {
+  const std::vector<uint8_t> png = encodePng(patternSheet(), true);
+  auto upload = [](const Image& image, bool keeps = true) {
+    auto texture = std::make_shared<KeepingTexture>(image, 0);
+    texture->keeps = keeps;
+    image.texture(0) = texture;
+    image.releasePixels(0);
+    return texture;
+  };
+  // As read: the texture holds the only copy and gives it back when asked.
+  auto read = Image::loadFromMemory(png);
+  const Pixmap original = read->pixels(0);
+  auto texture = upload(*read);
+  EXPECT_FALSE(read->holdsPixels(0));
+  EXPECT_EQ(read->pixels(0).pixels(), original.pixels());
+  EXPECT_EQ(texture->given, 1);
+  EXPECT_TRUE(read->holdsPixels(0));
+
+  // Written since, made in memory, or a texture that cannot keep: held.
+  auto written = Image::loadFromMemory(png);
+  written->lock(0).write(0, 0, 7);
+  auto made = Image::fromPixmap(original);
+  auto refused = Image::loadFromMemory(png);
+  refused->pixels(0);
+  for (const auto& image : {written, made, refused}) {
+    upload(*image, image != refused);
+    EXPECT_TRUE(image->holdsPixels(0));
+  }
+  EXPECT_EQ(written->pixels(0).read(0, 0), 7u);
+}
+
 }  // namespace
+

@@ -26,6 +26,7 @@ namespace platform::detail {
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                                 \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                             \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                   \
+  X(PFNGLGETTEXIMAGEPROC, GetTexImage)                                 \
   X(PFNGLDRAWARRAYSPROC, DrawArrays)                                   \
   X(PFNGLFINISHPROC, Finish)                                           \
   X(PFNGLGENBUFFERSPROC, GenBuffers)                                   \

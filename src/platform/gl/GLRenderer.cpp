@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/System.h"
 #include "platform/gl/GLApi.h"
 
 namespace platform::detail {
@@ -51,7 +52,9 @@ void main() {
 }
 )";
 
-class GLTexture : public TextureBase {
+}  // namespace
+
+class GLTexture : public TextureBase, public std::enable_shared_from_this<GLTexture> {
  public:
   explicit GLTexture(std::shared_ptr<GLContextLife> life) : life(std::move(life)) {
     gl.GenTextures(1, &id);
@@ -61,11 +64,44 @@ class GLTexture : public TextureBase {
     life->renderer->textureGone(id);
     gl.DeleteTextures(1, &id);
   }
+  bool keepPixels() override {
+    if (!life->alive || id == 0) return false;
+    if (!sole) {
+      sole = true;
+      life->keepSole(weak_from_this());
+    }
+    return true;
+  }
+  bool givePixels(Pixmap& into) override {
+    if (!sole) return false;
+    sole = false;
+    if (!kept.empty()) {
+      into = std::move(kept);
+      kept = Pixmap();
+      return true;
+    }
+    if (!life->alive) return false;
+    into = life->renderer->readTexture(id, width, height);
+    return true;
+  }
+
   std::shared_ptr<GLContextLife> life;
   GLuint id = 0;
   int width = 0, height = 0;
   int filter = 0;
+  bool sole = false;  // holds the image's only copy of the pixels
+  Pixmap kept;        // that copy, read back as the context went
 };
+
+void GLContextLife::keepSole(std::weak_ptr<GLTexture> texture) {
+  if (sole.size() >= pruneAt) {
+    std::erase_if(sole, [](const std::weak_ptr<GLTexture>& t) { return t.expired(); });
+    pruneAt = 2 * sole.size() + 64;
+  }
+  sole.push_back(std::move(texture));
+}
+
+namespace {
 
 GLuint compile(GLenum kind, const char* source) {
   GLuint shader = gl.CreateShader(kind);
@@ -114,6 +150,9 @@ bool texelExact(const std::vector<Vertex>& v, int texW, int texH) {
          same((v[3].v - v[0].v) * float(texH), h);
 }
 
+// Freed picture memory worth handing back to the system at a present.
+constexpr size_t kTrimAfterBytes = size_t(1) << 20;
+
 // Enough presents to reach every back buffer of a double or triple
 // buffered drawable, with one to spare.
 constexpr int kBarClears = 4;
@@ -133,6 +172,12 @@ GLRenderer::GLRenderer(int width, int height, Hooks hooks)
 }
 
 GLRenderer::~GLRenderer() {
+  // Pixels that only a texture holds are read back while the context lives.
+  for (const auto& weak : life_->sole) {
+    if (auto texture = weak.lock(); texture && texture->sole && texture->kept.empty())
+      texture->kept = readTexture(texture->id, texture->width, texture->height);
+  }
+  life_->sole.clear();
   if (nearestSampler_) gl.DeleteSamplers(1, &nearestSampler_);
   if (program_) gl.DeleteProgram(program_);
   if (vbo_) gl.DeleteBuffers(1, &vbo_);
@@ -280,19 +325,23 @@ void GLRenderer::sampleNearest(bool nearest) {
 }
 
 unsigned GLRenderer::textureFor(const Image& image, int frame) {
-  const Pixmap& pixels = image.pixels(frame);
-  if (pixels.empty()) return 0;
+  if (frame < 0 || frame >= image.frameCount() || image.width() == 0 || image.height() == 0)
+    return 0;
   std::shared_ptr<TextureBase>& slot = image.texture(frame);
   uint64_t& uploaded = image.textureVersion(frame);
   auto* texture = dynamic_cast<GLTexture*>(slot.get());
-  if (texture == nullptr || texture->life != life_) {
-    auto made = std::make_shared<GLTexture>(life_);
-    texture = made.get();
-    slot = std::move(made);
-    uploaded = 0;
-  }
   const int filter = image.filtered() ? GL_LINEAR : GL_NEAREST;
-  if (uploaded != image.version(frame) || texture->filter != filter) {
+  const bool current = texture != nullptr && texture->life == life_ &&
+                       uploaded == image.version(frame);
+  if (!current) {
+    // Taken first: a texture of an earlier context may hold the only copy.
+    const Pixmap& pixels = image.pixels(frame);
+    if (texture == nullptr || texture->life != life_) {
+      auto made = std::make_shared<GLTexture>(life_);
+      texture = made.get();
+      slot = std::move(made);
+      uploaded = 0;
+    }
     // Pending vertices may use the texture as it was: draw them first.
     flush();
     gl.BindTexture(GL_TEXTURE_2D, texture->id);
@@ -307,20 +356,42 @@ unsigned GLRenderer::textureFor(const Image& image, int frame) {
       texture->height = pixels.height();
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    } else if (uploaded != image.version(frame)) {
+    } else {
       gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), GL_BGRA,
                        GL_UNSIGNED_INT_8_8_8_8_REV, pixels.pixels().data());
     }
-    if (texture->filter != filter) {
-      // Mipmapped images are drawn near their own size, so plain linear
-      // filtering serves them too.
-      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-      texture->filter = filter;
-    }
+    if (texture->filter != filter) setFilter(*texture, filter);
     uploaded = image.version(frame);
+    // A picture read from a file is now held by its texture alone.
+    image.releasePixels(frame);
+    if (!image.holdsPixels(frame)) releasedBytes_ += size_t(image.width()) * image.height() * 4;
+  }
+  if (texture->filter != filter) {
+    flush();
+    gl.BindTexture(GL_TEXTURE_2D, texture->id);
+    boundTexture_ = texture->id;
+    ++current_.textureBinds;
+    setFilter(*texture, filter);
   }
   return texture->id;
+}
+
+void GLRenderer::setFilter(GLTexture& texture, int filter) {
+  // Mipmapped images are drawn near their own size, so plain linear
+  // filtering serves them too.
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  texture.filter = filter;
+}
+
+Pixmap GLRenderer::readTexture(unsigned id, int width, int height) {
+  Pixmap out(width, height);
+  if (width <= 0 || height <= 0) return out;
+  flush();
+  gl.BindTexture(GL_TEXTURE_2D, id);
+  boundTexture_ = id;
+  gl.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.pixels().data());
+  return out;
 }
 
 void GLRenderer::push(float x, float y, float u, float v, const uint8_t* rgba,
@@ -352,8 +423,8 @@ void GLRenderer::submit(const DrawCall& call) {
     if (id == 0) return;
     setBlend(call.blend);
     bindTexture(id);
-    const Pixmap& pixels = call.image->pixels(call.frame);
-    sampleNearest(call.image->filtered() && texelExact(v, pixels.width(), pixels.height()));
+    sampleNearest(call.image->filtered() &&
+                  texelExact(v, call.image->width(), call.image->height()));
     textured = true;
   } else {
     // Untextured shapes ignore the bound texture, so they join any batch.
@@ -468,6 +539,11 @@ void GLRenderer::showPicture() {
 void GLRenderer::present(int sync) {
   if (!ok_) return;
   flush();
+  if (releasedBytes_ >= kTrimAfterBytes) {
+    // Pictures handed to their textures leave holes the allocator keeps.
+    releaseFreeMemory();
+    releasedBytes_ = 0;
+  }
   if (visible_) {
     showPicture();
     pacer_.beforeSwap(sync);

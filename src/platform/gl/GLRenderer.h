@@ -20,9 +20,14 @@ namespace platform::detail {
 // the context is gone must not call GL, and one made by an earlier context
 // must be made again.
 class GLRenderer;
+class GLTexture;
 struct GLContextLife {
   bool alive = true;
   GLRenderer* renderer = nullptr;
+  // Textures that hold their image's only copy of the pixels.
+  std::vector<std::weak_ptr<GLTexture>> sole;
+  size_t pruneAt = 64;
+  void keepSole(std::weak_ptr<GLTexture> texture);
 };
 
 class GLRenderer : public Renderer {
@@ -58,6 +63,8 @@ class GLRenderer : public Renderer {
   void restart();
   // A texture is about to be deleted: pending draws from it go first.
   void textureGone(unsigned id);
+  // A texture's pixels, read back.
+  Pixmap readTexture(unsigned id, int width, int height);
 
  private:
   struct GpuVertex {
@@ -70,6 +77,8 @@ class GLRenderer : public Renderer {
   void flush();
   void setBlend(Blend blend);
   unsigned textureFor(const Image& image, int frame);
+  // Sets the bound texture's filtering.
+  void setFilter(GLTexture& texture, int filter);
   void bindTexture(unsigned id);
   void sampleNearest(bool nearest);
   void push(float x, float y, float u, float v, const uint8_t* rgba, bool textured);
@@ -101,6 +110,8 @@ class GLRenderer : public Renderer {
   Letterbox box_;
   int barClears_ = 0;
   FrameStats current_, last_;
+  // Bytes of pictures left to their textures since memory was last handed back.
+  size_t releasedBytes_ = 0;
 };
 
 }  // namespace platform::detail

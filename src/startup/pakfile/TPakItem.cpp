@@ -45,46 +45,86 @@ class PakItemStream : public platform::Stream {
 
 }  // namespace
 
-std::string TPakItem::GetString() const { return platform::latin1ToUtf8(Data); }
+const std::vector<uint8_t>& TPakItem::Bytes() const {
+  if (!held_) {
+    held_ = true;
+    auto bytes = Reload ? Reload() : std::nullopt;
+    Data = bytes ? std::move(*bytes) : std::vector<uint8_t>();
+  }
+  return Data;
+}
+
+void TPakItem::LetGo() const {
+  if (!Reload || handedOut_ || !held_) return;
+  Data = std::vector<uint8_t>();
+  held_ = false;
+}
+
+std::vector<uint8_t>& TPakItem::GetBinary() {
+  Bytes();
+  handedOut_ = true;
+  return Data;
+}
+
+std::span<uint8_t> TPakItem::GetBank() { return std::span<uint8_t>(GetBinary()); }
+
+std::string TPakItem::GetString() const {
+  std::string text = platform::latin1ToUtf8(Bytes());
+  LetGo();
+  return text;
+}
 
 platform::StreamPtr TPakItem::GetStream() {
+  GetBinary();
   return std::make_unique<PakItemStream>(shared_from_this());
 }
 
-std::string TPakItem::GetText() const { return platform::decodeText(Data); }
+std::string TPakItem::GetText() const {
+  std::string text = platform::decodeText(Bytes());
+  LetGo();
+  return text;
+}
 
 std::optional<platform::Pixmap> TPakItem::GetPixmap() const {
-  return platform::decodeImage(Data);
+  auto pixmap = platform::decodeImage(Bytes());
+  LetGo();
+  return pixmap;
 }
 
 platform::ImagePtr TPakItem::GetImage(int flags) const {
-  if (Data.empty()) return nullptr;
-  return platform::Image::loadFromMemory(Data, flags);
+  if (Bytes().empty()) return nullptr;
+  auto image = platform::Image::loadFromMemory(Data, flags);
+  LetGo();
+  return image;
 }
 
 platform::ImagePtr TPakItem::GetAnimImage(int cellWidth, int cellHeight,
                                           int firstCell, int cellCount,
                                           int flags) const {
-  if (Data.empty()) return nullptr;
-  return platform::Image::loadAnimFromMemory(Data, cellWidth, cellHeight,
-                                             firstCell, cellCount, flags);
+  if (Bytes().empty()) return nullptr;
+  auto image = platform::Image::loadAnimFromMemory(Data, cellWidth, cellHeight,
+                                                   firstCell, cellCount, flags);
+  LetGo();
+  return image;
 }
 
 std::shared_ptr<platform::ImageFont> TPakItem::GetImageFont(int size,
                                                             int style) const {
   (void)style;
-  if (Data.empty()) return nullptr;
+  if (Bytes().empty()) return nullptr;
   // A face with fixed sizes only may refuse the size asked for: take the
   // next smaller one it accepts.
-  for (int s = size; s > 0; --s) {
-    if (auto font = platform::ImageFont::loadTrueType(Data, s)) return font;
-  }
-  return nullptr;
+  std::shared_ptr<platform::ImageFont> font;
+  for (int s = size; s > 0 && !font; --s) font = platform::ImageFont::loadTrueType(Data, s);
+  LetGo();
+  return font;
 }
 
 platform::SoundPtr TPakItem::GetSound(int flags) const {
-  if (Data.empty()) return nullptr;
-  return platform::loadSoundFromMemory(Data, flags);
+  if (Bytes().empty()) return nullptr;
+  auto sound = platform::loadSoundFromMemory(Data, flags);
+  LetGo();
+  return sound;
 }
 
 platform::SoundPtr TPakItem::GetAudioSample() const { return GetSound(0); }
