@@ -67,8 +67,7 @@ std::shared_ptr<Image> Image::animFromPixmap(const Pixmap& pixmap, int cellW, in
   return image;
 }
 
-std::shared_ptr<Image> Image::fromFileBytes(std::span<const uint8_t> bytes,
-                                            std::vector<uint8_t>* owned, int cellW,
+std::shared_ptr<Image> Image::fromFileBytes(std::vector<uint8_t> bytes, int cellW,
                                             int cellH, int first, int count, bool cells,
                                             int flags) {
   // Decoded once here in any case: a damaged file is refused when read, not
@@ -82,11 +81,7 @@ std::shared_ptr<Image> Image::fromFileBytes(std::span<const uint8_t> bytes,
   const int64_t pixels = int64_t(image->width_) * image->height_ * image->frameCount();
   if (pixels >= kLazyDecodePixels) {
     auto encoded = std::make_unique<Encoded>();
-    if (owned != nullptr) {
-      encoded->bytes = std::move(*owned);
-    } else {
-      encoded->bytes.assign(bytes.begin(), bytes.end());
-    }
+    encoded->bytes = std::move(bytes);
     encoded->cellW = cellW;
     encoded->cellH = cellH;
     encoded->first = first;
@@ -103,24 +98,24 @@ std::shared_ptr<Image> Image::fromFileBytes(std::span<const uint8_t> bytes,
 
 std::shared_ptr<Image> Image::load(const std::string& path, int flags) {
   auto bytes = readFile(path);
-  return bytes ? fromFileBytes(*bytes, &*bytes, 0, 0, 0, 1, false, flags) : nullptr;
+  return bytes ? fromFileBytes(std::move(*bytes), 0, 0, 0, 1, false, flags) : nullptr;
 }
 
 std::shared_ptr<Image> Image::loadFromMemory(std::span<const uint8_t> bytes, int flags) {
-  return fromFileBytes(bytes, nullptr, 0, 0, 0, 1, false, flags);
+  return fromFileBytes({bytes.begin(), bytes.end()}, 0, 0, 0, 1, false, flags);
 }
 
 std::shared_ptr<Image> Image::loadAnim(const std::string& path, int cellW, int cellH,
                                        int first, int count, int flags) {
   auto bytes = readFile(path);
-  return bytes ? fromFileBytes(*bytes, &*bytes, cellW, cellH, first, count, true, flags)
+  return bytes ? fromFileBytes(std::move(*bytes), cellW, cellH, first, count, true, flags)
                : nullptr;
 }
 
 std::shared_ptr<Image> Image::loadAnimFromMemory(std::span<const uint8_t> bytes, int cellW,
                                                  int cellH, int first, int count,
                                                  int flags) {
-  return fromFileBytes(bytes, nullptr, cellW, cellH, first, count, true, flags);
+  return fromFileBytes({bytes.begin(), bytes.end()}, cellW, cellH, first, count, true, flags);
 }
 
 void Image::decodeFile() const {

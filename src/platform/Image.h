@@ -130,10 +130,8 @@ class Image {
     uint32_t maskRgb = 0;  // the mask colour when the file was read
   };
   // Decodes a file's bytes (null when they are no picture or hold too few
-  // cells); a large picture then keeps the bytes (taken from `owned` when
-  // given) instead of its pixels.
-  static std::shared_ptr<Image> fromFileBytes(std::span<const uint8_t> bytes,
-                                              std::vector<uint8_t>* owned, int cellW,
+  // cells); a large picture then keeps the bytes instead of its pixels.
+  static std::shared_ptr<Image> fromFileBytes(std::vector<uint8_t> bytes, int cellW,
                                               int cellH, int first, int count, bool cells,
                                               int flags);
   void applyMask(Pixmap& pixmap, uint32_t maskRgb) const;

@@ -333,55 +333,50 @@ unsigned GLRenderer::textureFor(const Image& image, int frame) {
   const int filter = image.filtered() ? GL_LINEAR : GL_NEAREST;
   const bool current = texture != nullptr && texture->life == life_ &&
                        uploaded == image.version(frame);
-  if (!current) {
-    // Taken first: a texture of an earlier context may hold the only copy.
-    const Pixmap& pixels = image.pixels(frame);
-    if (texture == nullptr || texture->life != life_) {
-      auto made = std::make_shared<GLTexture>(life_);
-      texture = made.get();
-      slot = std::move(made);
-      uploaded = 0;
-    }
-    // Pending vertices may use the texture as it was: draw them first.
-    flush();
-    gl.BindTexture(GL_TEXTURE_2D, texture->id);
-    boundTexture_ = texture->id;
-    ++current_.textureBinds;
+  if (current && texture->filter == filter) return texture->id;
+  // Taken before the texture is replaced: one of an earlier context may
+  // hold the only copy.
+  const Pixmap* pixels = current ? nullptr : &image.pixels(frame);
+  if (texture == nullptr || texture->life != life_) {
+    auto made = std::make_shared<GLTexture>(life_);
+    texture = made.get();
+    slot = std::move(made);
+    uploaded = 0;
+  }
+  // Pending vertices may use the texture as it was: draw them first.
+  flush();
+  gl.BindTexture(GL_TEXTURE_2D, texture->id);
+  boundTexture_ = texture->id;
+  ++current_.textureBinds;
+  if (pixels != nullptr) {
     // ARGB ints are B, G, R, A bytes in memory on little-endian machines;
     // the packed type reads them as ints either way.
-    if (texture->width != pixels.width() || texture->height != pixels.height()) {
-      gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0,
-                    GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.pixels().data());
-      texture->width = pixels.width();
-      texture->height = pixels.height();
+    if (texture->width != pixels->width() || texture->height != pixels->height()) {
+      gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width(), pixels->height(), 0,
+                    GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels->pixels().data());
+      texture->width = pixels->width();
+      texture->height = pixels->height();
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     } else {
-      gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), GL_BGRA,
-                       GL_UNSIGNED_INT_8_8_8_8_REV, pixels.pixels().data());
+      gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->width(), pixels->height(), GL_BGRA,
+                       GL_UNSIGNED_INT_8_8_8_8_REV, pixels->pixels().data());
     }
-    if (texture->filter != filter) setFilter(*texture, filter);
     uploaded = image.version(frame);
+  }
+  if (texture->filter != filter) {
+    // Mipmapped images are drawn near their own size, so plain linear
+    // filtering serves them too.
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    texture->filter = filter;
+  }
+  if (pixels != nullptr) {
     // A picture read from a file is now held by its texture alone.
     image.releasePixels(frame);
     if (!image.holdsPixels(frame)) releasedBytes_ += size_t(image.width()) * image.height() * 4;
   }
-  if (texture->filter != filter) {
-    flush();
-    gl.BindTexture(GL_TEXTURE_2D, texture->id);
-    boundTexture_ = texture->id;
-    ++current_.textureBinds;
-    setFilter(*texture, filter);
-  }
   return texture->id;
-}
-
-void GLRenderer::setFilter(GLTexture& texture, int filter) {
-  // Mipmapped images are drawn near their own size, so plain linear
-  // filtering serves them too.
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  texture.filter = filter;
 }
 
 Pixmap GLRenderer::readTexture(unsigned id, int width, int height) {

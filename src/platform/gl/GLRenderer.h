@@ -77,8 +77,6 @@ class GLRenderer : public Renderer {
   void flush();
   void setBlend(Blend blend);
   unsigned textureFor(const Image& image, int frame);
-  // Sets the bound texture's filtering.
-  void setFilter(GLTexture& texture, int filter);
   void bindTexture(unsigned id);
   void sampleNearest(bool nearest);
   void push(float x, float y, float u, float v, const uint8_t* rgba, bool textured);
