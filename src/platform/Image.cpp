@@ -67,12 +67,13 @@ std::shared_ptr<Image> Image::animFromPixmap(const Pixmap& pixmap, int cellW, in
   return image;
 }
 
-std::shared_ptr<Image> Image::fromFileBytes(std::vector<uint8_t> bytes, int cellW,
+std::shared_ptr<Image> Image::fromFileBytes(SharedBytes bytes, int cellW,
                                             int cellH, int first, int count, bool cells,
                                             int flags) {
   // Decoded once here in any case: a damaged file is refused when read, not
   // when first drawn.
-  auto pixmap = decodeImage(bytes);
+  if (!bytes) return nullptr;
+  auto pixmap = decodeImage(*bytes);
   if (!pixmap) return nullptr;
   auto image = cells ? animFromPixmap(*pixmap, cellW, cellH, first, count, flags)
                      : fromPixmap(*pixmap, flags);
@@ -96,26 +97,45 @@ std::shared_ptr<Image> Image::fromFileBytes(std::vector<uint8_t> bytes, int cell
   return image;
 }
 
-std::shared_ptr<Image> Image::load(const std::string& path, int flags) {
+namespace {
+
+Image::SharedBytes copyOf(std::span<const uint8_t> bytes) {
+  return std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+}
+
+Image::SharedBytes readShared(const std::string& path) {
   auto bytes = readFile(path);
-  return bytes ? fromFileBytes(std::move(*bytes), 0, 0, 0, 1, false, flags) : nullptr;
+  return bytes ? std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Image::load(const std::string& path, int flags) {
+  return loadShared(readShared(path), flags);
 }
 
 std::shared_ptr<Image> Image::loadFromMemory(std::span<const uint8_t> bytes, int flags) {
-  return fromFileBytes({bytes.begin(), bytes.end()}, 0, 0, 0, 1, false, flags);
+  return loadShared(copyOf(bytes), flags);
 }
 
 std::shared_ptr<Image> Image::loadAnim(const std::string& path, int cellW, int cellH,
                                        int first, int count, int flags) {
-  auto bytes = readFile(path);
-  return bytes ? fromFileBytes(std::move(*bytes), cellW, cellH, first, count, true, flags)
-               : nullptr;
+  return loadAnimShared(readShared(path), cellW, cellH, first, count, flags);
 }
 
 std::shared_ptr<Image> Image::loadAnimFromMemory(std::span<const uint8_t> bytes, int cellW,
                                                  int cellH, int first, int count,
                                                  int flags) {
-  return fromFileBytes({bytes.begin(), bytes.end()}, cellW, cellH, first, count, true, flags);
+  return loadAnimShared(copyOf(bytes), cellW, cellH, first, count, flags);
+}
+
+std::shared_ptr<Image> Image::loadShared(SharedBytes bytes, int flags) {
+  return fromFileBytes(std::move(bytes), 0, 0, 0, 1, false, flags);
+}
+
+std::shared_ptr<Image> Image::loadAnimShared(SharedBytes bytes, int cellW, int cellH,
+                                             int first, int count, int flags) {
+  return fromFileBytes(std::move(bytes), cellW, cellH, first, count, true, flags);
 }
 
 void Image::decodeFile() const {
@@ -123,8 +143,8 @@ void Image::decodeFile() const {
   if (!encoded) return;
   // The bytes decoded once when read; should they fail now, the frames
   // stay transparent.
-  auto pixmap = decodeImage(encoded->bytes);
-  encoded->bytes = std::vector<uint8_t>();
+  auto pixmap = decodeImage(*encoded->bytes);
+  encoded->bytes.reset();
   for (int i = 0; i < frameCount(); ++i) {
     const Frame& f = frames_[size_t(i)];
     if (f.held) continue;

@@ -72,6 +72,13 @@ class Image {
                                                    int cellW, int cellH,
                                                    int first, int count,
                                                    int flags = kDefaultImageFlags);
+  // The same from bytes that are shared, not copied: a large picture holds
+  // on to them (and to whatever owns them) until it is first decoded.
+  using SharedBytes = std::shared_ptr<const std::vector<uint8_t>>;
+  static std::shared_ptr<Image> loadShared(SharedBytes bytes, int flags = kDefaultImageFlags);
+  static std::shared_ptr<Image> loadAnimShared(SharedBytes bytes, int cellW, int cellH,
+                                               int first, int count,
+                                               int flags = kDefaultImageFlags);
 
   Image(int width, int height, int frames, int flags);
   Image(const Image&) = delete;
@@ -124,14 +131,14 @@ class Image {
   };
   // A picture's file bytes, and how its frames are cut from them.
   struct Encoded {
-    std::vector<uint8_t> bytes;
+    SharedBytes bytes;
     int cellW = 0, cellH = 0, first = 0;
     bool cells = false;
     uint32_t maskRgb = 0;  // the mask colour when the file was read
   };
   // Decodes a file's bytes (null when they are no picture or hold too few
   // cells); a large picture then keeps the bytes instead of its pixels.
-  static std::shared_ptr<Image> fromFileBytes(std::vector<uint8_t> bytes, int cellW,
+  static std::shared_ptr<Image> fromFileBytes(SharedBytes bytes, int cellW,
                                               int cellH, int first, int count, bool cells,
                                               int flags);
   void applyMask(Pixmap& pixmap, uint32_t maskRgb) const;

@@ -160,29 +160,11 @@ std::unique_ptr<TPakFile> TPakFile::Create(const std::string& path) {
   auto pak = std::make_unique<TPakFile>();
   pak->ReadFromStream(*stream);
   stream->close();
-  // Each item reads its entry again once it has let its bytes go.
-  for (size_t i = 0; i < pak->Items.size() && i < pak->places_.size(); ++i) {
-    const Place place = pak->places_[i];
-    const std::string what = itemText(pak->Items[i]->Name);
-    pak->Items[i]->Reload = [path, place, what]() -> std::optional<std::vector<uint8_t>> {
-      try {
-        auto file = platform::openFileStream(path, platform::OpenMode::Read);
-        if (!file || !file->seek(place.pos)) return std::nullopt;
-        std::vector<uint8_t> packed(static_cast<size_t>(place.size));
-        readExactly(*file, packed.data(), packed.size());
-        return inflateBlock(packed, place.realSize, what);
-      } catch (const platform::RuntimeError&) {
-        return std::nullopt;  // the archive changed or went since it was read
-      }
-    };
-  }
-  pak->places_.clear();
   return pak;
 }
 
 int TPakFile::ReadFromStream(platform::Stream& stream) {
   Items.clear();
-  places_.clear();
   if (readInt(stream) != PAK_MAGIC) pakError("Invalid pak file");
   int32_t version = readInt(stream);
 
@@ -205,7 +187,6 @@ int TPakFile::ReadFromStream(platform::Stream& stream) {
       checkSizes(size, realSize, bytesLeft(stream), itemText(name));
       addToTotal(total, realSize);
       std::vector<uint8_t> packed(static_cast<size_t>(size));
-      places_.push_back({stream.pos(), size, realSize});
       readExactly(stream, packed.data(), packed.size());
       items[size_t(i)] = std::make_shared<TPakItem>(
           name, varType, inflateBlock(packed, realSize, itemText(name)));
@@ -249,7 +230,6 @@ int TPakFile::ReadFromStream(platform::Stream& stream) {
     const TTableItem& entry = entries[i];
     checkSizes(entry.Size, entry.RealSize, bytesLeft(stream), itemText(entry.Name));
     std::vector<uint8_t> packed(static_cast<size_t>(entry.Size));
-    places_.push_back({stream.pos(), entry.Size, entry.RealSize});
     readExactly(stream, packed.data(), packed.size());
     items[i] = std::make_shared<TPakItem>(
         entry.Name, entry.VarType,

@@ -41,15 +41,6 @@ class TPakFile {
   static std::unique_ptr<TPakFile> Create(const std::string& path);
   // Reads one whole archive from the stream's position, replacing Items.
   int ReadFromStream(platform::Stream& stream);
-
- private:
-  // Where each item's compressed bytes lie in the stream.
-  struct Place {
-    int64_t pos = 0;
-    int32_t size = 0;
-    int32_t realSize = 0;
-  };
-  std::vector<Place> places_;
 };
 
 // The item kind of a file name, from its extension (0 when not listed).

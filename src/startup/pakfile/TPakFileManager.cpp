@@ -93,15 +93,12 @@ void TPakFileManager::LoadFiles(const std::string& path) {
   if (platform::fileType(root) != platform::FileType::Dir) return;
   std::vector<std::string> paths;
   scanFolder(root, Ext, paths);
-  // Loose files are indexed, not held: an item reads its file when asked.
   for (const std::string& file : paths) {
-    if (!platform::openFileStream(file, platform::OpenMode::Read))
-      throw platform::RuntimeError("TPakFileManager::Could not read " + file);
+    auto bytes = platform::readFile(file);
+    if (!bytes) throw platform::RuntimeError("TPakFileManager::Could not read " + file);
     std::string name = file.substr(root.size());
     auto item = std::make_shared<TPakItem>(name, PakVarTypeOfName(name),
-                                           std::vector<uint8_t>());
-    item->Reload = [file] { return platform::readFile(file); };
-    item->LetGo();
+                                           std::move(*bytes));
     Map[platform::toLower(name)] = item;
   }
 }

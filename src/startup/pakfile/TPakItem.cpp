@@ -45,86 +45,54 @@ class PakItemStream : public platform::Stream {
 
 }  // namespace
 
-const std::vector<uint8_t>& TPakItem::Bytes() const {
-  if (!held_) {
-    held_ = true;
-    auto bytes = Reload ? Reload() : std::nullopt;
-    Data = bytes ? std::move(*bytes) : std::vector<uint8_t>();
-  }
-  return Data;
-}
-
-void TPakItem::LetGo() const {
-  if (!Reload || handedOut_ || !held_) return;
-  Data = std::vector<uint8_t>();
-  held_ = false;
-}
-
-std::vector<uint8_t>& TPakItem::GetBinary() {
-  Bytes();
-  handedOut_ = true;
-  return Data;
-}
-
-std::span<uint8_t> TPakItem::GetBank() { return std::span<uint8_t>(GetBinary()); }
-
-std::string TPakItem::GetString() const {
-  std::string text = platform::latin1ToUtf8(Bytes());
-  LetGo();
-  return text;
-}
+std::string TPakItem::GetString() const { return platform::latin1ToUtf8(Data); }
 
 platform::StreamPtr TPakItem::GetStream() {
-  GetBinary();
   return std::make_unique<PakItemStream>(shared_from_this());
 }
 
-std::string TPakItem::GetText() const {
-  std::string text = platform::decodeText(Bytes());
-  LetGo();
-  return text;
-}
+std::string TPakItem::GetText() const { return platform::decodeText(Data); }
 
 std::optional<platform::Pixmap> TPakItem::GetPixmap() const {
-  auto pixmap = platform::decodeImage(Bytes());
-  LetGo();
-  return pixmap;
+  return platform::decodeImage(Data);
+}
+
+platform::Image::SharedBytes TPakItem::SharedData() const {
+  // The picture shares the item's own bytes, keeping the item alive while
+  // it has not decoded them; an item not held by a shared pointer is copied.
+  if (auto self = weak_from_this().lock())
+    return platform::Image::SharedBytes(std::move(self), &Data);
+  return std::make_shared<const std::vector<uint8_t>>(Data);
 }
 
 platform::ImagePtr TPakItem::GetImage(int flags) const {
-  if (Bytes().empty()) return nullptr;
-  auto image = platform::Image::loadFromMemory(Data, flags);
-  LetGo();
-  return image;
+  if (Data.empty()) return nullptr;
+  return platform::Image::loadShared(SharedData(), flags);
 }
 
 platform::ImagePtr TPakItem::GetAnimImage(int cellWidth, int cellHeight,
                                           int firstCell, int cellCount,
                                           int flags) const {
-  if (Bytes().empty()) return nullptr;
-  auto image = platform::Image::loadAnimFromMemory(Data, cellWidth, cellHeight,
-                                                   firstCell, cellCount, flags);
-  LetGo();
-  return image;
+  if (Data.empty()) return nullptr;
+  return platform::Image::loadAnimShared(SharedData(), cellWidth, cellHeight, firstCell,
+                                         cellCount, flags);
 }
 
 std::shared_ptr<platform::ImageFont> TPakItem::GetImageFont(int size,
                                                             int style) const {
   (void)style;
-  if (Bytes().empty()) return nullptr;
+  if (Data.empty()) return nullptr;
   // A face with fixed sizes only may refuse the size asked for: take the
   // next smaller one it accepts.
-  std::shared_ptr<platform::ImageFont> font;
-  for (int s = size; s > 0 && !font; --s) font = platform::ImageFont::loadTrueType(Data, s);
-  LetGo();
-  return font;
+  for (int s = size; s > 0; --s) {
+    if (auto font = platform::ImageFont::loadTrueType(Data, s)) return font;
+  }
+  return nullptr;
 }
 
 platform::SoundPtr TPakItem::GetSound(int flags) const {
-  if (Bytes().empty()) return nullptr;
-  auto sound = platform::loadSoundFromMemory(Data, flags);
-  LetGo();
-  return sound;
+  if (Data.empty()) return nullptr;
+  return platform::loadSoundFromMemory(Data, flags);
 }
 
 platform::SoundPtr TPakItem::GetAudioSample() const { return GetSound(0); }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,13 +28,7 @@ class TPakItem : public std::enable_shared_from_this<TPakItem> {
  public:
   std::string Name;
   int VarType = pakBinary;
-  // The bytes; empty while let go (see Reload).
-  mutable std::vector<uint8_t> Data;
-  // Reads the bytes again (a loose file, an archive's entry). An item that
-  // has one lets its bytes go once they are turned into a picture, a sound,
-  // a font or a text, and reads them again when next asked; an item without
-  // one (made in memory) always keeps them.
-  std::function<std::optional<std::vector<uint8_t>>()> Reload;
+  std::vector<uint8_t> Data;
 
   TPakItem() = default;
   TPakItem(std::string name, int varType, std::vector<uint8_t> data)
@@ -44,10 +37,10 @@ class TPakItem : public std::enable_shared_from_this<TPakItem> {
 
   virtual std::string ToString() const { return Name; }
 
-  // The item's own bytes, not a copy (kept from then on).
-  virtual std::vector<uint8_t>& GetBinary();
+  // The item's own bytes, not a copy.
+  virtual std::vector<uint8_t>& GetBinary() { return Data; }
   // A view of the item's own bytes: writing through it changes the item.
-  virtual std::span<uint8_t> GetBank();
+  virtual std::span<uint8_t> GetBank() { return std::span<uint8_t>(Data); }
   // One character per byte, no decoding.
   virtual std::string GetString() const;
   // A stream over the item's own bytes, positioned at 0; it keeps the item
@@ -68,17 +61,8 @@ class TPakItem : public std::enable_shared_from_this<TPakItem> {
   // The decoded sound, not looping.
   virtual platform::SoundPtr GetAudioSample() const;
 
-  // Lets the bytes go when they can be read again and were never handed out
-  // as the item's own (conversions call it once done).
-  void LetGo() const;
-
- protected:
-  // Data, read again when it was let go (empty when it cannot be).
-  const std::vector<uint8_t>& Bytes() const;
-
  private:
-  mutable bool held_ = true;
-  bool handedOut_ = false;
+  platform::Image::SharedBytes SharedData() const;
 };
 
 using TPakItemPtr = std::shared_ptr<TPakItem>;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "platform/Files.h"
-#include "platform/ImageCodec.h"
 #include "platform/System.h"
 #include "startup/pakfile/PakBytes.h"
 #include "startup/pakfile/PakWriter.h"
@@ -191,40 +190,4 @@ TEST_F(TPakFileManagerTest, StreamFactoryServesItemsForReadingOnly) {
   EXPECT_NE(factory.CreateStream("Pak::a.txt", "Pak", "a.txt", true, false), nullptr);
 }
 
-// Items hold their bytes only until they are turned into something: then
-// they let them go and read them again when next asked. Bytes handed out as
-// the item's own stay.
-TEST_F(TPakFileManagerTest, ItemsLetTheirBytesGoOnceConverted) {
-  const std::vector<uint8_t> png = platform::encodePng(platform::Pixmap(3, 2, 0xFF102030u));
-  putPak("data.pak", {{"packed.png", png, -1}, {"text.txt", bytesOf("text"), -1}});
-  platform::writeFileAtomic(dir.file("loose.png"), png);
-  platform::writeFileAtomic(dir.file("other.png"), png);
-  auto m = TPakFileManager::Create(dir.path(), ".pak");
-  auto loose = m->GetItem("loose.png");
-  EXPECT_TRUE(loose->Data.empty()) << "a loose file is indexed, not read";
-  for (const char* name : {"packed.png", "loose.png"}) {
-    SCOPED_TRACE(name);
-    auto item = m->GetItem(name);
-    for (int i = 0; i < 2; ++i) {
-      auto image = m->GetImage(name, 0);
-      ASSERT_NE(image, nullptr);
-      EXPECT_EQ(image->pixels(0).read(2, 1), 0xFF102030u);
-      EXPECT_TRUE(item->Data.empty());
-    }
-    EXPECT_EQ(m->GetBinary(name), png);
-    ASSERT_NE(m->GetImage(name, 0), nullptr);
-    EXPECT_EQ(&m->GetBinary(name), &item->Data);
-    EXPECT_EQ(item->Data, png);
-  }
-  // Gone from the disk since: empty answers, as for a missing name; what
-  // was handed out stays.
-  EXPECT_EQ(m->GetText("text.txt"), "text");
-  ASSERT_EQ(unlink(dir.file("data.pak").c_str()), 0);
-  ASSERT_EQ(unlink(dir.file("other.png").c_str()), 0);
-  EXPECT_EQ(m->GetText("text.txt"), "");
-  EXPECT_EQ(m->GetImage("other.png", 0), nullptr);
-  EXPECT_NE(m->GetImage("packed.png", 0), nullptr);
-}
-
 }  // namespace
-

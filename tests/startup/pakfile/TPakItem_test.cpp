@@ -120,4 +120,30 @@ TEST_F(TPakItemTest, AnimImageCutsCells) {
   EXPECT_EQ(anim->width(), 4);
 }
 
+// A large picture keeps no copy of its own: it shares the item's bytes
+// until it first decodes them, and then lets the item go.
+TEST_F(TPakItemTest, ALargePictureSharesTheItemsBytesUntilDecoded) {
+  platform::Pixmap pattern(80, 80);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x) pattern.write(x, y, platform::argb(255, x, y, 9));
+  auto png = item(platform::encodePng(pattern));
+  std::weak_ptr<TPakItem> watch = png;
+  auto image = png->GetImage(0);
+  auto cells = png->GetAnimImage(40, 40, 1, 2, 0);
+  ASSERT_NE(image, nullptr);
+  ASSERT_NE(cells, nullptr);
+  EXPECT_FALSE(image->holdsPixels(0));
+  png.reset();
+  EXPECT_FALSE(watch.expired()) << "the pictures keep the item";
+  EXPECT_EQ(image->pixels(0).pixels(), pattern.pixels());
+  EXPECT_EQ(cells->pixels(1).pixels(), pattern.window(0, 40, 40, 40).pixels());
+  EXPECT_TRUE(watch.expired()) << "decoded, they let it go";
+  // An item made on its own (no shared owner) is copied.
+  TPakItem alone("alone.png", pakImage, platform::encodePng(pattern));
+  auto copied = alone.GetImage(0);
+  alone.Data.clear();
+  EXPECT_EQ(copied->pixels(0).pixels(), pattern.pixels());
+}
+
 }  // namespace
+
