@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "core/TGame.h"
+#include "core/THighScoreList.h"
+#include "core/TProfile.h"
 #include "util/Globals.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TSineCounter.h"
@@ -192,6 +195,32 @@ void FontSeeds() {
   }
 }
 
+// The framework's own profile and high-score files, as it writes them.
+void FrameworkSeeds() {
+  Game->ProfilePath = fuzz::Folder();
+  Seed("framework_profile", "new.dat", Written("new.dat", [] { TProfile::Create("new")->Save(); }));
+  Seed("framework_profile", "played.dat", Written("played.dat", [] {
+         auto profile = TProfile::Create("played");
+         profile->CurrentLevel = 7;
+         profile->Score = 123456;
+         profile->TimeTaken = 3725.5;
+         profile->HintsShown[3] = 1;
+         profile->HintsShown[99] = 1;
+         profile->Save();
+       }));
+  Seed("framework_highscores", "defaults.dat", Written("scores.dat", [] {
+         THighScoreList list;
+         list.Create(fuzz::Folder() + "scores", 10);
+         list.CreateDefault();
+       }));
+  Seed("framework_highscores", "renee.dat", Written("one.dat", [] {
+         THighScoreList list;
+         list.Create(fuzz::Folder() + "one", 10);
+         list.Add("Ren\xC3\xA9" "e", 2500, 3);
+         list.Save();
+       }));
+}
+
 }  // namespace
 
 void PlayerSeeds() {
@@ -242,6 +271,7 @@ int main(int argc, char** argv) {
   SoundSeeds();
   FontSeeds();
   PlayerSeeds();
+  FrameworkSeeds();
   std::cout << written << " seeds in " << corpus << "\n";
   return 0;
 }

@@ -59,6 +59,8 @@ int TGame::PreScreenLogic() { return 0; }
 
 int TGame::DoPeekEvent() {
   platform::pollSystem();
+  Mouse->LetGoDue();
+  int pressed = 0;  // buttons pressed in this drain, as bits
   platform::Event event;
   while (platform::pollEvent(event)) {
     switch (event.id) {
@@ -81,24 +83,11 @@ int TGame::DoPeekEvent() {
         InputChar(event.data);
         break;
       case platform::EventId::MouseDown:
-        Mouse->ClearMouseHit();
-        if (event.data == 1) {
-          Mouse->b1 = 1;
-          Mouse->h1 += 1;
-        } else if (event.data == 2) {
-          Mouse->b2 = 1;
-          Mouse->h2 += 1;
-        } else if (event.data == 3) {
-          Mouse->b3 = 1;
-          Mouse->h3 += 1;
-        }
-        Mouse->CalcButtonTotals();
+        Mouse->PressButton(event.data);
+        if (event.data >= 1 && event.data <= 3) pressed |= 1 << event.data;
         break;
       case platform::EventId::MouseUp:
-        if (event.data == 1) Mouse->b1 = 0;
-        if (event.data == 2) Mouse->b2 = 0;
-        if (event.data == 3) Mouse->b3 = 0;
-        Mouse->CalcButtonTotals();
+        Mouse->ReleaseButton(event.data, pressed);
         break;
       case platform::EventId::MouseMove:
         Mouse->x = event.x;

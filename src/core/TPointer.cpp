@@ -45,6 +45,7 @@ int TPointer::UpdateCoords() {
 int TPointer::ClearButtons() {
   b1 = b2 = b3 = 0;
   mb = 0;
+  releaseDue = 0;
   ClearMouseHit();
   return 0;
 }
@@ -53,6 +54,48 @@ int TPointer::ClearMouseHit() {
   h1 = h2 = h3 = 0;
   mh = 0;
   return 0;
+}
+
+namespace {
+
+int* Held(TPointer& pointer, int button) {
+  switch (button) {
+    case 1: return &pointer.b1;
+    case 2: return &pointer.b2;
+    case 3: return &pointer.b3;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void TPointer::PressButton(int button) {
+  ClearMouseHit();
+  int* held = Held(*this, button);
+  if (held) {
+    *held = 1;
+    (button == 1 ? h1 : button == 2 ? h2 : h3) += 1;
+    releaseDue &= ~(1 << button);
+  }
+  CalcButtonTotals();
+}
+
+void TPointer::ReleaseButton(int button, int pressedInDrain) {
+  int* held = Held(*this, button);
+  if (!held) return;
+  if ((pressedInDrain & (1 << button)) != 0) {
+    releaseDue |= 1 << button;
+  } else {
+    *held = 0;
+  }
+  CalcButtonTotals();
+}
+
+void TPointer::LetGoDue() {
+  for (int button = 1; button <= 3; ++button)
+    if ((releaseDue & (1 << button)) != 0) *Held(*this, button) = 0;
+  releaseDue = 0;
+  CalcButtonTotals();
 }
 
 int TPointer::GetMb() { return mb; }

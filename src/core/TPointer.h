@@ -17,6 +17,10 @@ class TPointer {
   int mb = 0;                  // buttons held
   int h1 = 0, h2 = 0, h3 = 0;  // presses not yet taken
   int mh = 0;                  // presses not yet taken, all buttons
+  // Buttons (bit 1 << button) let go in the same drain of the events that
+  // pressed them: they read as held for that tick and are let go at the next
+  // drain, so a tap shorter than a tick is still seen pressed and held once.
+  int releaseDue = 0;
 
   TPointer() = default;
   TPointer(const TPointer&) = delete;
@@ -32,6 +36,13 @@ class TPointer {
   // Takes the position from the system pointer.
   virtual int UpdateCoords();
   virtual int ClearButtons();
+  // The event side: a press, and a release that waits for the next drain
+  // when the press came in this one (pressedInDrain: the buttons pressed so
+  // far in this drain, as bits).
+  void PressButton(int button);
+  void ReleaseButton(int button, int pressedInDrain);
+  // At the start of a drain: lets go the buttons whose release waited.
+  void LetGoDue();
   virtual int ClearMouseHit();
   virtual int GetMb();
   // The presses not yet taken; with clear they are taken.

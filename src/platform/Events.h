@@ -45,6 +45,8 @@ int keyDown(int code);   // 1 while held
 int getChar();           // next typed character, 0 when none
 void flushKeys();
 int mouseHit(int button);  // presses since the last read; clears them
+// 1 while held, and once more for a press already let go that no read of
+// this button has seen (a tap shorter than the time between two reads).
 int mouseDown(int button);
 void flushMouse();
 // The pointer as the events last placed it, picture coordinates; z: wheel total.

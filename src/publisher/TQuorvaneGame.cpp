@@ -39,12 +39,13 @@ int TQuorvaneGame::PreScreenLogic() {
 }
 
 int TQuorvaneGame::CheckCommandQForMac() {
-  // Ctrl+Q is the desktop's quit shortcut here. Q is asked for only while a
-  // Control key is held (or was, when Q went down), so a Q typed alone stays
-  // for its reader.
-  const bool control = ccControlDown() != 0 || ControlQPressed != 0;
+  // Ctrl+Q is the desktop's quit shortcut here: only a Q that went down while
+  // a Control key was held asks to close. A Q typed alone stays for its
+  // reader and never counts toward a later Control press.
+  if (ControlQPressed == 0) return 0;
   ControlQPressed = 0;
-  if (control && KeyHit(platform::KEY_Q) != 0) TerminatedEvent = 1;
+  KeyHit(platform::KEY_Q);
+  TerminatedEvent = 1;
   return 0;
 }
 

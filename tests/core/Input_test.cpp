@@ -92,4 +92,42 @@ TEST_F(InputTest, OnlyTheLastButtonPressOfATickCounts) {
   EXPECT_EQ(mouse.mb, 0);
 }
 
+// A tap (press and release in one drain, between two ticks) reads as held
+// for the tick that drains it and is let go at the next; a press held across
+// ticks is let go by its release at once, and a flush lets go both.
+TEST_F(InputTest, APressLetGoWithinOneTickIsHeldForThatTickOnly) {
+  auto& mouse = *Game->Mouse;
+  for (int button : {1, 2, 3}) {
+    SCOPED_TRACE(button);
+    Post(EventId::MouseDown, button);
+    Post(EventId::MouseUp, button);
+    Game->DoPeekEvent();
+    EXPECT_EQ(mouse.mb, 1);
+    EXPECT_EQ(mouse.mh, 1);
+    mouse.ClearMouseHit();  // as every tick begins
+    Game->DoPeekEvent();
+    EXPECT_EQ(mouse.mb, 0);
+    EXPECT_EQ(mouse.mh, 0);
+  }
+  Post(EventId::MouseDown, 1);
+  Game->DoPeekEvent();
+  Post(EventId::MouseUp, 1);
+  Game->DoPeekEvent();
+  EXPECT_EQ(mouse.b1, 0);
+  // Two taps in one drain: still one tick held, with the last press's hit.
+  for (int i = 0; i < 2; ++i) {
+    Post(EventId::MouseDown, 1);
+    Post(EventId::MouseUp, 1);
+  }
+  Game->DoPeekEvent();
+  EXPECT_EQ(mouse.b1, 1);
+  EXPECT_EQ(mouse.h1, 1);
+  FlushMouse();
+  EXPECT_EQ(mouse.b1, 0);
+  Post(EventId::MouseDown, 2);  // a new press after the flush still counts
+  Game->DoPeekEvent();
+  EXPECT_EQ(mouse.b2, 1);
+  EXPECT_EQ(mouse.b1, 0);
+}
+
 }  // namespace

@@ -237,6 +237,39 @@ TEST_F(GameTick, AControlQPressedAndReleasedWithinOneTickStillAsksToClose) {
   EXPECT_EQ(Game->TerminatedEvent, 1);
 }
 
+TEST_F(GameTick, AQTypedEarlierCountsForNoLaterControl) {
+  struct Case {
+    const char* name;
+    bool releaseQ;
+  } cases[] = {{"Q typed and let go", true}, {"Q still held", false}};
+  Game->IgnoreFrameworkKeys = 1;  // as the game runs: V is no hot key
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game->TerminatedEvent = 0;
+    FlushKeys();
+    PressKey(81);
+    if (c.releaseQ) ReleaseKey(81);
+    Tick();
+    for (int i = 0; i < 20; ++i) Tick();
+    PressKey(162);  // Control alone, as for Ctrl+V
+    PressKey(86);
+    Tick();
+    Tick();
+    EXPECT_EQ(Game->TerminatedEvent, 0);
+    EXPECT_EQ(KeyHit(81), 1);  // the Q is still its reader's
+    ReleaseKey(86);
+    ReleaseKey(162);
+    if (!c.releaseQ) ReleaseKey(81);
+    Tick();
+  }
+  // Control held, then Q: that is the shortcut.
+  PressKey(162);
+  Tick();
+  PressKey(81);
+  Tick();
+  EXPECT_EQ(Game->TerminatedEvent, 1);
+}
+
 TEST_F(GameTick, AQTypedAfterControlWasLetGoIsNoQuit) {
   PressKey(162);
   ReleaseKey(162);

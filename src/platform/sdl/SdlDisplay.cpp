@@ -111,10 +111,21 @@ class SdlDisplay : public Display {
   }
 
   void pointerInPicture(double& x, double& y) override {
-    int gx = 0, gy = 0, wx = 0, wy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    if (window_) SDL_GetWindowPosition(window_, &wx, &wy);
-    targetToPicture(mapping().box, kPictureW, kPictureH, gx - wx + 0.5, gy - wy + 0.5, x, y);
+    int px = 0, py = 0;  // window coordinates
+    if (window_ && SDL_GetMouseFocus() == window_) {
+      // Inside the window the window's own pointer events place it. The
+      // desktop-wide state may lag: on X11 only raw motion refreshes it, which
+      // injected input (remote desktops, automation) never sends, and Wayland
+      // has none at all.
+      SDL_GetMouseState(&px, &py);
+    } else {
+      int gx = 0, gy = 0, wx = 0, wy = 0;
+      SDL_GetGlobalMouseState(&gx, &gy);
+      if (window_) SDL_GetWindowPosition(window_, &wx, &wy);
+      px = gx - wx;
+      py = gy - wy;
+    }
+    targetToPicture(mapping().box, kPictureW, kPictureH, px + 0.5, py + 0.5, x, y);
   }
 
   void setPointerVisible(bool visible) override {

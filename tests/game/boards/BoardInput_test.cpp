@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "core/TPointer.h"
 #include "game/boards/BoardFixture.h"
 #include "game/boxes/TGlow.h"
+#include "platform/Events.h"
 
 namespace {
 
@@ -174,6 +176,92 @@ TEST_F(BoardTest, AClickSpentElsewhereIsNotTakenByTheBoardButTheWaveGoesOn) {
   EXPECT_EQ(board->numSelected, 1);
   EXPECT_EQ(board->highlightedx, 0);
   EXPECT_EQ(board->lightCounter, clock + 1);
+}
+
+// Input as the player gives it: events drained into the pointer, the click
+// state and then the board, one logic tick at a time. A tap (a touchpad's
+// tap-to-click, a zero-length click) brings its press and release between
+// two ticks.
+class BoardTaps : public BoardTest {
+ protected:
+  void Tick(TLetterBox& board) {
+    Game->Mouse->ClearMouseHit();
+    Game->DoPeekEvent();
+    kmouse->UpdateMouseClicks();
+    board.Logic();
+  }
+  static void Post(platform::EventId id, int data, std::pair<int, int> at) {
+    platform::postEvent({id, data, at.first, at.second});
+  }
+  static std::pair<int, int> Centre(const TLetterBox& board, int column, int row) {
+    return {board.posx + 52 * column, board.posy + 52 * row};
+  }
+  void Tap(TLetterBox& board, std::pair<int, int> at, int button = 1) {
+    Post(platform::EventId::MouseMove, 0, at);
+    Post(platform::EventId::MouseDown, button, at);
+    Post(platform::EventId::MouseUp, button, at);
+    Tick(board);
+    Tick(board);
+  }
+};
+
+TEST_F(BoardTaps, TapsChooseTilesAndATapOnTheLastLetterPlaysAValidWord) {
+  for (bool large : {true, false}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    std::shared_ptr<TLetterBox> board;
+    if (large) {
+      board = ReadyBoard<TLetterBoxLarge>();
+    } else {
+      board = ReadyBoard<TLetterBoxSmall>();
+    }
+    const std::string letters = "cat";
+    for (size_t i = 0; i < letters.size(); ++i)
+      board->letters(int(i), 0)->letter = Letter(letters[i]);
+    for (int i = 0; i < 3; ++i) {
+      Tap(*board, Centre(*board, i, 0));
+      EXPECT_EQ(board->numSelected, i + 1);
+    }
+    EXPECT_EQ(word->word, "cat");
+    word->isValidWord = 1;
+    Tap(*board, Centre(*board, 2, 0));
+    EXPECT_EQ(word->submits, 1);
+    EXPECT_EQ(board->numSelected, 0);
+  }
+}
+
+TEST_F(BoardTaps, ASmallBoardTileTappedOutOfOrderJoinsTheWord) {
+  auto board = ReadyBoard<TLetterBoxSmall>();
+  Tap(*board, Centre(*board, 3, 3));
+  Tap(*board, Centre(*board, 0, 1));
+  EXPECT_EQ(board->numSelected, 2);
+  EXPECT_EQ(word->word.size(), 2u);
+}
+
+TEST_F(BoardTaps, ARightTapClearsTheWord) {
+  auto board = ReadyBoard<TLetterBoxLarge>();
+  Tap(*board, Centre(*board, 0, 0));
+  Tap(*board, Centre(*board, 1, 0));
+  ASSERT_EQ(board->numSelected, 2);
+  Tap(*board, {10, 300}, 2);
+  EXPECT_EQ(board->numSelected, 0);
+  EXPECT_EQ(word->word, "");
+}
+
+TEST_F(BoardTaps, ADragOverTwoTilesStillChoosesBothWithoutPlaying) {
+  auto board = ReadyBoard<TLetterBoxLarge>();
+  Post(platform::EventId::MouseMove, 0, Centre(*board, 0, 0));
+  Post(platform::EventId::MouseDown, 1, Centre(*board, 0, 0));
+  Tick(*board);
+  for (int step = 1; step <= 4; ++step) {  // across, a few pixels a tick
+    Post(platform::EventId::MouseMove, 0, {board->posx + 13 * step, board->posy});
+    Tick(*board);
+  }
+  EXPECT_EQ(kmouse->MBL, 5);  // one hold across the ticks
+  Post(platform::EventId::MouseUp, 1, Centre(*board, 1, 0));
+  Tick(*board);
+  Tick(*board);
+  EXPECT_EQ(board->numSelected, 2);
+  EXPECT_EQ(word->submits, 0);
 }
 
 TEST_F(BoardTest, TheGlowWaveStartsAtTheDealsEndAndRestartsPast6000) {

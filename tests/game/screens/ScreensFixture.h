@@ -31,6 +31,9 @@ class ScreensTest : public startuptest::StartupFixture {
   void TypeName(const std::string& name);
   // A click on the middle of the named button of the menu.
   void Click(const TMenuPtr& menu, const std::string& name);
+  // A tap on it: pressed and let go between two ticks, as a touchpad's
+  // tap-to-click sends them, then two ticks.
+  void Tap(const TMenuPtr& menu, const std::string& name);
   // The pointer moved there (taking effect on the next tick).
   void MoveMouse(int x, int y);
   // A key pressed for one tick and released.

@@ -100,6 +100,17 @@ void ScreensTest::Click(const TMenuPtr& menu, const std::string& name) {
   Click(int(button->x) + button->w / 2, int(button->y) + button->h / 2);
 }
 
+void ScreensTest::Tap(const TMenuPtr& menu, const std::string& name) {
+  ASSERT_TRUE(menu);
+  TButtonPtr button = menu->FindButton(name);
+  ASSERT_TRUE(button) << name;
+  const int x = int(button->x) + button->w / 2, y = int(button->y) + button->h / 2;
+  MoveMouse(x, y);
+  Post(platform::EventId::MouseDown, 1, x, y);
+  Post(platform::EventId::MouseUp, 1, x, y);
+  Tick(2);
+}
+
 void ScreensTest::Key(int code) {
   PressKey(code);
   Tick();

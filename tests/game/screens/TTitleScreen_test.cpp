@@ -78,6 +78,17 @@ TEST_F(TitleTest, EachButtonAndKeyLeadsToItsScreen) {
   }
 }
 
+TEST_F(TitleTest, ATapShorterThanATickPressesAButton) {
+  const std::pair<const char*, std::shared_ptr<TScreen>> cases[] = {{"play", PlayScreen},
+                                                                    {"help", HelpScreen}};
+  for (const auto& [button, to] : cases) {
+    Enter(TitleScreen);
+    Tick();
+    Tap(TitleScreen->Menu, button);
+    EXPECT_EQ(Game->CurrentTScreen, to) << button;
+  }
+}
+
 TEST_F(TitleTest, ExitEndsTheProgram) {
   Click(TitleScreen->Menu, "exit");
   EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
