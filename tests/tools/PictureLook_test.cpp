@@ -1,13 +1,15 @@
 // The generated pictures, checked where the look serves play: the hover
-// frame stands out on both tile sets, the victory panels hide the board
-// behind them, the "Great!" badge keeps clear of the values, and the
-// loading picture leaves the bar's place open.
+// frame stands out on both tile sets, the panels laid over other things
+// hide them, dialog captions read on what is behind them, the "Great!"
+// badge keeps clear of the values, and the loading picture leaves the bar's
+// place open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
@@ -26,6 +28,34 @@ platform::Pixmap picture(const std::string& name) {
 
 float alphaOf(uint32_t p) { return platform::argbA(p) / 255.0f; }
 float luminance(float r, float g, float b) { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
+
+// Contrast as the web's accessibility guidelines measure it: from 1 (the
+// same) to 21 (black on white); 4.5 is what body text needs.
+struct Rgb {
+  float r, g, b;  // 0..1, as stored
+};
+float relativeLuminance(Rgb c) {
+  auto lin = [](float v) {
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return luminance(lin(c.r), lin(c.g), lin(c.b));
+}
+float contrast(Rgb a, Rgb b) {
+  const float la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+// A pixel laid over a flat colour.
+Rgb over(uint32_t p, Rgb under) {
+  const float a = alphaOf(p);
+  return {platform::argbR(p) / 255.0f * a + under.r * (1 - a),
+          platform::argbG(p) / 255.0f * a + under.g * (1 - a),
+          platform::argbB(p) / 255.0f * a + under.b * (1 - a)};
+}
+// The weaker contrast of a text colour with a pixel, whatever lies behind
+// the pixel's see-through part (black or white).
+float contrastOver(Rgb text, uint32_t p) {
+  return std::min(contrast(text, over(p, {0, 0, 0})), contrast(text, over(p, {1, 1, 1})));
+}
 
 // The mean luminance difference the frame makes over the tile beneath it,
 // over the frame's pixels that lie on the tile (the frame is centred on the
@@ -74,15 +104,75 @@ TEST(PictureLook, HoverFrameStandsOutOnBothTileSets) {
   }
 }
 
-TEST(PictureLook, VictoryPanelsHideTheBoardBehindThem) {
-  // Within the rounded rim (the corners are round, the rim anti-aliased).
-  for (const char* name : {"victorybox.png", "victorytop.png"}) {
-    const platform::Pixmap p = picture(name);
-    ASSERT_GT(p.width(), 100) << name;
-    float least = 1;
-    for (int y = 28; y < p.height() - 28; ++y)
-      for (int x = 28; x < p.width() - 28; ++x) least = std::min(least, alphaOf(p.read(x, y)));
-    EXPECT_GE(least, 0.95f) << name;
+// The panels that the game lays over other things: fully opaque inside
+// their soft, rounded rim (`inset` pixels from each edge).
+const struct {
+  const char* name;
+  int inset;
+} kCoveringPanels[] = {
+    {"input.png", 20},          {"inputlong.png", 20},      {"manager.png", 20},
+    {"entername.png", 20},      {"continuedialog.png", 20}, {"phraseselectbox.png", 24},
+    {"guessback.png", 26},      {"endlevelback.png", 24},
+    {"victorybox.png", 24},     {"victorytop.png", 26},
+};
+
+TEST(PictureLook, PanelsLaidOverThingsHideWhatIsBehindThem) {
+  for (const auto& panel : kCoveringPanels) {
+    const platform::Pixmap p = picture(panel.name);
+    ASSERT_GT(p.width(), 2 * panel.inset) << panel.name;
+    int seeThrough = 0;
+    for (int y = panel.inset; y < p.height() - panel.inset; ++y)
+      for (int x = panel.inset; x < p.width() - panel.inset; ++x)
+        seeThrough += platform::argbA(p.read(x, y)) < 255 ? 1 : 0;
+    EXPECT_EQ(seeThrough, 0) << panel.name << ": pixels of its fill let what is behind show";
+  }
+}
+
+TEST(PictureLook, TutorialPagesAreOpaqueWhereTheyCoverTheBoard) {
+  // A page is see-through around its panel and its arrows, and their rims
+  // are soft; a pixel more than 3 px inside what the page covers (at least
+  // half) is opaque, but for a few where an arrow meets the panel's rim.
+  for (const char* page : {"tutorial01", "tutorial11", "tutorial21", "tutorial31", "tutorial41",
+                           "tutorial42", "tutorial51"}) {
+    const platform::Pixmap p = picture(std::string(page) + ".png");
+    ASSERT_EQ(p.width(), 800) << page;
+    auto covered = [&](int x, int y) { return platform::argbA(p.read(x, y)) >= 128; };
+    int inside = 0, seeThrough = 0;
+    for (int y = 3; y < p.height() - 3; ++y)
+      for (int x = 3; x < p.width() - 3; ++x) {
+        if (!covered(x, y) || !covered(x - 3, y) || !covered(x + 3, y) || !covered(x, y - 3) ||
+            !covered(x, y + 3))
+          continue;
+        ++inside;
+        seeThrough += platform::argbA(p.read(x, y)) < 255 ? 1 : 0;
+      }
+    ASSERT_GT(inside, 10000) << page;
+    EXPECT_LE(seeThrough * 1000, inside) << page << ": " << seeThrough << " see-through pixels";
+  }
+}
+
+TEST(PictureLook, DialogCaptionsReadOnTheirPanels) {
+  // The captions are white, and red on the error dialog's "inputlong";
+  // they may stand anywhere inside the rim.
+  const Rgb white{1, 1, 1}, red{1, 0, 0};
+  const struct {
+    const char* name;
+    Rgb caption;
+  } cases[] = {
+      {"input.png", white},         {"inputlong.png", white},      {"inputlong.png", red},
+      {"manager.png", white},       {"entername.png", white},      {"continuedialog.png", white},
+      {"phraseselectbox.png", white}, {"guessback.png", white},
+  };
+  for (const auto& c : cases) {
+    const platform::Pixmap p = picture(c.name);
+    ASSERT_GT(p.width(), 40) << c.name;
+    float weakest = 21;
+    for (int y = 14; y < p.height() - 14; ++y)
+      for (int x = 14; x < p.width() - 14; ++x)
+        weakest = std::min(weakest, contrastOver(c.caption, p.read(x, y)));
+    std::printf("%s under %s text: %.1f:1\n", c.name, c.caption.g > 0 ? "white" : "red",
+                weakest);
+    EXPECT_GE(weakest, 4.5f) << c.name;
   }
 }
 

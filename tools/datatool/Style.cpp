@@ -183,16 +183,19 @@ void outlinedText(Canvas& c, const Mask& text, const Paint& fill, Color edge, fl
 }
 
 void panel(Canvas& c, float x, float y, float w, float h, float radius, float opacity,
-           Color rim) {
+           Color rim, bool deep) {
   int W = c.width(), H = c.height();
   Shape s = roundRect(x, y, w, h, radius);
-  c.fill(Mask::of(W, H, s),
-         vertical(y, y + h, {hex(0x2F3A64, opacity), hex(0x222A4B, opacity),
-                             hex(0x1A2140, opacity)}));
+  const std::vector<Color> fill =
+      deep ? std::vector<Color>{hex(0x0E132B, opacity), hex(0x0C1026, opacity),
+                                hex(0x0A0D20, opacity)}
+           : std::vector<Color>{hex(0x2F3A64, opacity), hex(0x222A4B, opacity),
+                                hex(0x1A2140, opacity)};
+  c.fill(Mask::of(W, H, s), vertical(y, y + h, fill));
   // Light from above: a faint sheen on the upper edge, a darker foot.
   Mask inner = Mask::of(W, H, grow(s, -3.0f));
   Mask sheen = inner.minus(Mask::of(W, H, translate(grow(s, -3.0f), 0, 10.0f))).blurred(3.0f);
-  c.fill(sheen.times(inner), solid(hex(0xFFFFFF, 0.08f)));
+  if (!deep) c.fill(sheen.times(inner), solid(hex(0xFFFFFF, 0.08f)));
   c.fill(Mask::of(W, H, outline(s, 2.2f)), solid(withAlpha(rim, 0.75f)));
   c.fill(Mask::of(W, H, outline(grow(s, -4.0f), 1.0f)), solid(hex(0xFFFFFF, 0.10f)));
 }

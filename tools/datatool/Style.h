@@ -68,9 +68,10 @@ void title(Canvas& c, const Fonts& fonts, const std::string& text, int size, flo
 // Text with an outline and a soft shadow below it.
 void outlinedText(Canvas& c, const Mask& text, const Paint& fill, Color edge, float edgeWidth,
                   float shadowAlpha = 0.45f, int shadowDrop = 2);
-// A panel of dark glass with a warm rim.
+// A panel of dark glass with a warm rim. A deep panel is darker and has no
+// sheen: the red of an error message still reads on it.
 void panel(Canvas& c, float x, float y, float w, float h, float radius, float opacity = 0.86f,
-           Color rim = kGold);
+           Color rim = kGold, bool deep = false);
 // A drop shadow under a mask (blurred, offset, darkened).
 void shadowUnder(Canvas& c, const Mask& m, int dx, int dy, float sigma, float alpha);
 

@@ -116,7 +116,7 @@ platform::Pixmap tutorialPage(const Fonts& fonts, const Page& p) {
   Canvas c(800, 600);
   float h = std::max(p.h, column(nullptr, fonts, 0, 56, p.w - 36, p.texts, 17) + 14);
   shadowUnder(c, Mask::of(800, 600, roundRect(p.x, p.y, p.w, h, 20)), 0, 5, 6, 0.45f);
-  panel(c, p.x, p.y, p.w, h, 20, 0.96f);
+  panel(c, p.x, p.y, p.w, h, 20, 1.0f);
   heading(c, fonts, p.title, p.x + p.w / 2, p.y + 30, 24, p.w - 28);
   column(&c, fonts, p.x + 18, p.y + 56, p.w - 36, p.texts, 17);
   for (const auto& a : p.arrows) arrow(c, a[0], a[1], a[2]);
