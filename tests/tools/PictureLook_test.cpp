@@ -1,13 +1,15 @@
 // The generated pictures, checked where the look serves play: the hover
 // frame stands out on both tile sets, the panels laid over other things
-// hide them, dialog captions read on what is behind them, the "Great!"
-// badge keeps clear of the values, and the loading picture leaves the bar's
-// place open.
+// hide them, button labels and dialog captions read on what is behind them,
+// the "Great!" badge keeps clear of the values, and the loading picture
+// leaves the bar's place open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,60 @@ TEST(PictureLook, TutorialPagesAreOpaqueWhereTheyCoverTheBoard) {
     ASSERT_GT(inside, 10000) << page;
     EXPECT_LE(seeThrough * 1000, inside) << page << ": " << seeThrough << " see-through pixels";
   }
+}
+
+// The label's colour: the one exact colour, laid on fully, that the most
+// rows of the face hold (the face's gradient changes colour from row to
+// row; the inside of the letters is one colour). Then, row by row, the face
+// beside it: the row's most common colour. Answers the weakest contrast.
+float labelContrast(const platform::Pixmap& p, int& labelRows) {
+  const int x0 = 8, x1 = p.width() - 8, y0 = 5, y1 = p.height() - 7;
+  std::map<uint32_t, std::set<int>> rowsOf;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint32_t c = p.read(x, y);
+      if (platform::argbA(c) == 255) rowsOf[c].insert(y);
+    }
+  uint32_t label = 0;
+  size_t most = 0;
+  for (const auto& [c, rows] : rowsOf)
+    if (rows.size() > most) most = rows.size(), label = c;
+  labelRows = int(most);
+  const Rgb ink{platform::argbR(label) / 255.0f, platform::argbG(label) / 255.0f,
+                platform::argbB(label) / 255.0f};
+  float weakest = 21;
+  for (const int y : rowsOf[label]) {
+    std::map<uint32_t, int> count;
+    for (int x = x0; x < x1; ++x)
+      if (p.read(x, y) != label) ++count[p.read(x, y)];
+    uint32_t face = 0;
+    int n = 0;
+    for (const auto& [c, k] : count)
+      if (k > n) n = k, face = c;
+    weakest = std::min(weakest, contrastOver(ink, face));
+  }
+  return weakest;
+}
+
+TEST(PictureLook, ButtonLabelsReadOnTheirFacesInEveryState) {
+  // Every button picture: normal, mouse-over ("mo"), ticked ("on", "onmo").
+  std::vector<std::string> names = platform::listDir(kShare + "data/menus");
+  std::sort(names.begin(), names.end());
+  ASSERT_GT(names.size(), 100u);
+  float weakest = 21;
+  std::string weakestName;
+  for (const std::string& name : names) {
+    auto bytes = platform::readFile(kShare + "data/menus/" + name);
+    ASSERT_TRUE(bytes) << name;
+    auto p = platform::decodeImage(*bytes);
+    ASSERT_TRUE(p) << name;
+    int rows = 0;
+    const float c = labelContrast(*p, rows);
+    EXPECT_GE(rows, 6) << name << ": no label found";
+    EXPECT_GE(c, 4.5f) << name << ": the label is hard to read on its face";
+    if (c < weakest) weakest = c, weakestName = name;
+  }
+  std::printf("button labels: weakest contrast %.1f:1 (%s)\n", weakest, weakestName.c_str());
 }
 
 TEST(PictureLook, DialogCaptionsReadOnTheirPanels) {

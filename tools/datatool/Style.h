@@ -37,6 +37,7 @@ Look go();         // green: submit and confirm a guess
 Look quiet();      // dark glass: radio and check rows that are off
 Look disabled();   // grey
 Look hovered(const Look& l);  // the brighter mouse-over look
+bool isDark(const Look& l);   // dark glass, which carries a light label
 
 struct Fonts {
   std::string title;    // Dosis ExtraBold: the display face
