@@ -1,8 +1,9 @@
 // The generated pictures, checked where the look serves play: the hover
 // frame stands out on both tile sets, the panels laid over other things
 // hide them, button labels and dialog captions read on what is behind them,
-// the "Great!" badge keeps clear of the values, and the loading picture
-// leaves the bar's place open.
+// the quote banner holds the solved phrase's tiles, the "Great!" badge
+// keeps clear of the values, and the loading picture leaves the bar's place
+// open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -230,6 +231,20 @@ TEST(PictureLook, DialogCaptionsReadOnTheirPanels) {
                 weakest);
     EXPECT_GE(weakest, 4.5f) << c.name;
   }
+}
+
+TEST(PictureLook, TheQuoteBannerHoldsTheSolvedPhrasesTiles) {
+  // Drawn centred on (400, 95); the phrase's tiles (20 px tall) centred on
+  // y 50, below the box under it (from y 190).
+  const platform::Pixmap banner = picture("victorytop.png");
+  ASSERT_GT(banner.height(), 100);
+  const int top = 95 - banner.height() / 2;
+  int rim = banner.height();
+  for (int y = 0; y < banner.height() && rim == banner.height(); ++y)
+    if (platform::argbA(banner.read(banner.width() / 2, y)) == 255) rim = y;
+  EXPECT_LE(top + rim, 40 - 8) << "the banner's top edge runs through the tiles";
+  EXPECT_LE(top + banner.height(), 190 - 10) << "the banner meets the panel below";
+  EXPECT_GE(top, 22) << "the banner covers the category's name above it";
 }
 
 // Reads "key=value" from a line of a bitmap font description.

@@ -273,13 +273,17 @@ void makePanels(Output& out, const Sources& src) {
   out.writePicture(g + "wordbox.png", wordBox());
   {
     // The banner behind the quote, with large faint quotation marks;
-    // opaque, as the panel below it.
-    Canvas c(700, 110);
-    panel(c, 1, 1, 698, 108, 24, 1.0f);
+    // opaque, as the panel below it. It reaches up round the row of the
+    // solved phrase's tiles (rows 12 to 32 of it), so they stand inside.
+    const std::string top = g + "victorytop.png";
+    const int W = out.width(top), H = out.height(top);
+    Canvas c(W, H);
+    panel(c, 1, 1, W - 2, H - 2, 24, 1.0f);
     auto f = font(fonts.title, 90);
-    c.fill(c.textCentred(*f, "\xE2\x80\x9C", 44, 46), solid(withAlpha(kGold, 0.22f)));
-    c.fill(c.textCentred(*f, "\xE2\x80\x9D", 656, 64), solid(withAlpha(kGold, 0.22f)));
-    out.writePicture(g + "victorytop.png", c.pixmap());
+    c.fill(c.textCentred(*f, "\xE2\x80\x9C", 44, H / 2.0f - 4), solid(withAlpha(kGold, 0.22f)));
+    c.fill(c.textCentred(*f, "\xE2\x80\x9D", W - 44, H / 2.0f + 14),
+           solid(withAlpha(kGold, 0.22f)));
+    out.writePicture(top, c.pixmap());
   }
 }
 
