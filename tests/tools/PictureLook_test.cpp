@@ -1,9 +1,9 @@
 // The generated pictures, checked where the look serves play: the hover
 // frame stands out on both tile sets, the panels laid over other things
 // hide them, button labels and dialog captions read on what is behind them,
-// the quote banner holds the solved phrase's tiles, the "Great!" badge
-// keeps clear of the values, and the loading picture leaves the bar's place
-// open.
+// the quote banner holds the solved phrase's tiles, the help panel holds its
+// content, the "Great!" badge keeps clear of the values, and the loading
+// picture leaves the bar's place open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,7 +115,7 @@ const struct {
 } kCoveringPanels[] = {
     {"input.png", 20},          {"inputlong.png", 20},      {"manager.png", 20},
     {"entername.png", 20},      {"continuedialog.png", 20}, {"phraseselectbox.png", 24},
-    {"guessback.png", 26},      {"endlevelback.png", 24},
+    {"guessback.png", 26},      {"endlevelback.png", 24},   {"helpscreen.png", 28},
     {"victorybox.png", 24},     {"victorytop.png", 26},
 };
 
@@ -245,6 +245,18 @@ TEST(PictureLook, TheQuoteBannerHoldsTheSolvedPhrasesTiles) {
   EXPECT_LE(top + rim, 40 - 8) << "the banner's top edge runs through the tiles";
   EXPECT_LE(top + banner.height(), 190 - 10) << "the banner meets the panel below";
   EXPECT_GE(top, 22) << "the banner covers the category's name above it";
+}
+
+TEST(PictureLook, TheHelpPanelHoldsItsContentClearOfItsRim) {
+  // Above the bottom rim only the panel's dark fill: the text and the star
+  // tiles end higher.
+  const platform::Pixmap help = picture("helpscreen.png");
+  ASSERT_GT(help.height(), 100);
+  float brightest = 0;
+  for (int y = help.height() - 20; y < help.height() - 8; ++y)
+    for (int x = 30; x < help.width() - 30; ++x)
+      brightest = std::max(brightest, relativeLuminance(over(help.read(x, y), {0, 0, 0})));
+  EXPECT_LT(brightest, 0.06f);
 }
 
 // Reads "key=value" from a line of a bitmap font description.
