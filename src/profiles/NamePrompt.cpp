@@ -77,14 +77,22 @@ std::shared_ptr<TDialogTextInput> EnterNamePrompt(int cancel) {
 }
 
 int CheckPlayerName(const std::string& name, std::string& error) {
-  // Only whether the file is there: another player's file is never opened.
-  if (IsValidPlayerName(name) == 0 || !AllLatin1(name) ||
-      platform::fileType(Game->ProfilePath + name + ".dat") != platform::FileType::None) {
-    error = GameText->FindString("Name Error");
-    return -1;
-  }
   error.clear();
-  return 1;
+  // A blank name is the dialog's own to refuse, and it does so silently.
+  if (name.find_first_not_of(' ') == std::string::npos) return 1;
+  std::string reason;
+  if (name[0] == '.') {
+    // ".", ".." and hidden files are no player's files.
+    reason = "Name Starts With Dot";
+  } else if (IsValidPlayerName(name) == 0 || !AllLatin1(name)) {
+    reason = "Name Not Allowed";
+  } else if (platform::fileType(Game->ProfilePath + name + ".dat") != platform::FileType::None) {
+    // Only whether the file is there: another player's file is never opened.
+    reason = "Name Error";
+  }
+  if (reason.empty()) return 1;
+  error = GameText->FindString(reason);
+  return -1;
 }
 
 int CreateProfile(const std::string& name) {

@@ -80,9 +80,46 @@ TEST_F(NamePromptTest, ANameIsRefusedWhenItsPlayerExists) {
   EXPECT_EQ(CheckPlayerName("Annab", error), 1);
   EXPECT_EQ(error, "");
   EXPECT_EQ(profileFolder(), std::vector<std::string>{"Anna.dat"}) << "nothing made";
-  for (const std::string bad : {"", "..", "a:b", "\xC5\x81ukasz"}) {
-    EXPECT_EQ(CheckPlayerName(bad, error), -1) << bad;
-    EXPECT_EQ(error, Text("Name Error"));
+}
+
+TEST_F(NamePromptTest, EachRefusedNameSaysWhyAndABlankOneIsTheDialogsToRefuse) {
+  writeProfileFile("Anna.dat", "x");
+  writeProfileFile(".dat", "a file without a player name");
+  writeProfileFile("..dat", "x");
+  const struct {
+    std::string name;
+    int result;
+    std::string reason;  // the text-table key of the message, "" for none
+  } cases[] = {
+      {"Anna", -1, "Name Error"},
+      {".", -1, "Name Starts With Dot"},
+      {"..", -1, "Name Starts With Dot"},
+      {"...", -1, "Name Starts With Dot"},
+      {".Anna", -1, "Name Starts With Dot"},
+      {"a:b", -1, "Name Not Allowed"},
+      {"a\xC2\x85" "b", -1, "Name Not Allowed"},  // a control character of the upper half
+      {"\xC5\x81ukasz", -1, "Name Not Allowed"},  // beyond the files' one byte a character
+      {"Abcdefghijk", -1, "Name Not Allowed"},
+      {"", 1, ""},
+      {"   ", 1, ""},
+      {"Ben", 1, ""},
+      {"A.b", 1, ""},
+  };
+  for (const auto& c : cases) {
+    std::string error = "old";
+    EXPECT_EQ(CheckPlayerName(c.name, error), c.result) << c.name;
+    EXPECT_EQ(error, c.reason.empty() ? "" : Text(c.reason)) << c.name;
+  }
+}
+
+TEST_F(NamePromptTest, OKWithABlankNameIsRefusedWithoutAMessage) {
+  writeProfileFile(".dat", "a file without a player name");
+  for (const std::vector<uint32_t>& typed : {std::vector<uint32_t>{}, {' ', ' '}}) {
+    auto prompt = started(0);
+    type(*prompt, typed);
+    EXPECT_EQ(pressEnter(*prompt), 0);
+    EXPECT_FALSE(prompt->DialogOK) << "no error box";
+    EXPECT_EQ(prompt->Active, 1);
   }
 }
 

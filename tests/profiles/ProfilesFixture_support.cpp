@@ -26,6 +26,8 @@ namespace {
 const std::vector<std::pair<std::string, std::string>> kTexts = {
     {"Enter Name", "Your name?"},
     {"Name Error", "That name is taken."},
+    {"Name Starts With Dot", "No dot first."},
+    {"Name Not Allowed", "Not that character."},
     {"Could Not Create File", "Cannot create: '"},
     {"Corrupt Save Game", "The saved game is damaged."},
     {"Failed Save File", "Cannot save: "},

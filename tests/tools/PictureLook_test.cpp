@@ -1,13 +1,18 @@
 // The generated pictures, checked where the look serves play: the hover
-// frame stands out on both tile sets, the victory panels hide the board
-// behind them, the "Great!" badge keeps clear of the values, and the
-// loading picture leaves the bar's place open.
+// frame stands out on both tile sets, the panels laid over other things
+// hide them, button labels and dialog captions read on what is behind them,
+// the quote banner holds the solved phrase's tiles, the help panel holds its
+// content, the "Great!" badge keeps clear of the values, and the loading
+// picture leaves the bar's place open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
@@ -26,6 +31,34 @@ platform::Pixmap picture(const std::string& name) {
 
 float alphaOf(uint32_t p) { return platform::argbA(p) / 255.0f; }
 float luminance(float r, float g, float b) { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
+
+// Contrast as the web's accessibility guidelines measure it: from 1 (the
+// same) to 21 (black on white); 4.5 is what body text needs.
+struct Rgb {
+  float r, g, b;  // 0..1, as stored
+};
+float relativeLuminance(Rgb c) {
+  auto lin = [](float v) {
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return luminance(lin(c.r), lin(c.g), lin(c.b));
+}
+float contrast(Rgb a, Rgb b) {
+  const float la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+// A pixel laid over a flat colour.
+Rgb over(uint32_t p, Rgb under) {
+  const float a = alphaOf(p);
+  return {platform::argbR(p) / 255.0f * a + under.r * (1 - a),
+          platform::argbG(p) / 255.0f * a + under.g * (1 - a),
+          platform::argbB(p) / 255.0f * a + under.b * (1 - a)};
+}
+// The weaker contrast of a text colour with a pixel, whatever lies behind
+// the pixel's see-through part (black or white).
+float contrastOver(Rgb text, uint32_t p) {
+  return std::min(contrast(text, over(p, {0, 0, 0})), contrast(text, over(p, {1, 1, 1})));
+}
 
 // The mean luminance difference the frame makes over the tile beneath it,
 // over the frame's pixels that lie on the tile (the frame is centred on the
@@ -74,16 +107,156 @@ TEST(PictureLook, HoverFrameStandsOutOnBothTileSets) {
   }
 }
 
-TEST(PictureLook, VictoryPanelsHideTheBoardBehindThem) {
-  // Within the rounded rim (the corners are round, the rim anti-aliased).
-  for (const char* name : {"victorybox.png", "victorytop.png"}) {
-    const platform::Pixmap p = picture(name);
-    ASSERT_GT(p.width(), 100) << name;
-    float least = 1;
-    for (int y = 28; y < p.height() - 28; ++y)
-      for (int x = 28; x < p.width() - 28; ++x) least = std::min(least, alphaOf(p.read(x, y)));
-    EXPECT_GE(least, 0.95f) << name;
+// The panels that the game lays over other things: fully opaque inside
+// their soft, rounded rim (`inset` pixels from each edge).
+const struct {
+  const char* name;
+  int inset;
+} kCoveringPanels[] = {
+    {"input.png", 20},          {"inputlong.png", 20},      {"manager.png", 20},
+    {"entername.png", 20},      {"continuedialog.png", 20}, {"phraseselectbox.png", 24},
+    {"guessback.png", 26},      {"endlevelback.png", 24},   {"helpscreen.png", 28},
+    {"victorybox.png", 24},     {"victorytop.png", 26},
+};
+
+TEST(PictureLook, PanelsLaidOverThingsHideWhatIsBehindThem) {
+  for (const auto& panel : kCoveringPanels) {
+    const platform::Pixmap p = picture(panel.name);
+    ASSERT_GT(p.width(), 2 * panel.inset) << panel.name;
+    int seeThrough = 0;
+    for (int y = panel.inset; y < p.height() - panel.inset; ++y)
+      for (int x = panel.inset; x < p.width() - panel.inset; ++x)
+        seeThrough += platform::argbA(p.read(x, y)) < 255 ? 1 : 0;
+    EXPECT_EQ(seeThrough, 0) << panel.name << ": pixels of its fill let what is behind show";
   }
+}
+
+TEST(PictureLook, TutorialPagesAreOpaqueWhereTheyCoverTheBoard) {
+  // A page is see-through around its panel and its arrows, and their rims
+  // are soft; a pixel more than 3 px inside what the page covers (at least
+  // half) is opaque, but for a few where an arrow meets the panel's rim.
+  for (const char* page : {"tutorial01", "tutorial11", "tutorial21", "tutorial31", "tutorial41",
+                           "tutorial42", "tutorial51"}) {
+    const platform::Pixmap p = picture(std::string(page) + ".png");
+    ASSERT_EQ(p.width(), 800) << page;
+    auto covered = [&](int x, int y) { return platform::argbA(p.read(x, y)) >= 128; };
+    int inside = 0, seeThrough = 0;
+    for (int y = 3; y < p.height() - 3; ++y)
+      for (int x = 3; x < p.width() - 3; ++x) {
+        if (!covered(x, y) || !covered(x - 3, y) || !covered(x + 3, y) || !covered(x, y - 3) ||
+            !covered(x, y + 3))
+          continue;
+        ++inside;
+        seeThrough += platform::argbA(p.read(x, y)) < 255 ? 1 : 0;
+      }
+    ASSERT_GT(inside, 10000) << page;
+    EXPECT_LE(seeThrough * 1000, inside) << page << ": " << seeThrough << " see-through pixels";
+  }
+}
+
+// The label's colour: the one exact colour, laid on fully, that the most
+// rows of the face hold (the face's gradient changes colour from row to
+// row; the inside of the letters is one colour). Then, row by row, the face
+// beside it: the row's most common colour. Answers the weakest contrast.
+float labelContrast(const platform::Pixmap& p, int& labelRows) {
+  const int x0 = 8, x1 = p.width() - 8, y0 = 5, y1 = p.height() - 7;
+  std::map<uint32_t, std::set<int>> rowsOf;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint32_t c = p.read(x, y);
+      if (platform::argbA(c) == 255) rowsOf[c].insert(y);
+    }
+  uint32_t label = 0;
+  size_t most = 0;
+  for (const auto& [c, rows] : rowsOf)
+    if (rows.size() > most) most = rows.size(), label = c;
+  labelRows = int(most);
+  const Rgb ink{platform::argbR(label) / 255.0f, platform::argbG(label) / 255.0f,
+                platform::argbB(label) / 255.0f};
+  float weakest = 21;
+  for (const int y : rowsOf[label]) {
+    std::map<uint32_t, int> count;
+    for (int x = x0; x < x1; ++x)
+      if (p.read(x, y) != label) ++count[p.read(x, y)];
+    uint32_t face = 0;
+    int n = 0;
+    for (const auto& [c, k] : count)
+      if (k > n) n = k, face = c;
+    weakest = std::min(weakest, contrastOver(ink, face));
+  }
+  return weakest;
+}
+
+TEST(PictureLook, ButtonLabelsReadOnTheirFacesInEveryState) {
+  // Every button picture: normal, mouse-over ("mo"), ticked ("on", "onmo").
+  std::vector<std::string> names = platform::listDir(kShare + "data/menus");
+  std::sort(names.begin(), names.end());
+  ASSERT_GT(names.size(), 100u);
+  float weakest = 21;
+  std::string weakestName;
+  for (const std::string& name : names) {
+    auto bytes = platform::readFile(kShare + "data/menus/" + name);
+    ASSERT_TRUE(bytes) << name;
+    auto p = platform::decodeImage(*bytes);
+    ASSERT_TRUE(p) << name;
+    int rows = 0;
+    const float c = labelContrast(*p, rows);
+    EXPECT_GE(rows, 6) << name << ": no label found";
+    EXPECT_GE(c, 4.5f) << name << ": the label is hard to read on its face";
+    if (c < weakest) weakest = c, weakestName = name;
+  }
+  std::printf("button labels: weakest contrast %.1f:1 (%s)\n", weakest, weakestName.c_str());
+}
+
+TEST(PictureLook, DialogCaptionsReadOnTheirPanels) {
+  // The captions are white, and red on the error dialog's "inputlong";
+  // they may stand anywhere inside the rim.
+  const Rgb white{1, 1, 1}, red{1, 0, 0};
+  const struct {
+    const char* name;
+    Rgb caption;
+  } cases[] = {
+      {"input.png", white},         {"inputlong.png", white},      {"inputlong.png", red},
+      {"manager.png", white},       {"entername.png", white},      {"continuedialog.png", white},
+      {"phraseselectbox.png", white}, {"guessback.png", white},
+  };
+  for (const auto& c : cases) {
+    const platform::Pixmap p = picture(c.name);
+    ASSERT_GT(p.width(), 40) << c.name;
+    float weakest = 21;
+    for (int y = 14; y < p.height() - 14; ++y)
+      for (int x = 14; x < p.width() - 14; ++x)
+        weakest = std::min(weakest, contrastOver(c.caption, p.read(x, y)));
+    std::printf("%s under %s text: %.1f:1\n", c.name, c.caption.g > 0 ? "white" : "red",
+                weakest);
+    EXPECT_GE(weakest, 4.5f) << c.name;
+  }
+}
+
+TEST(PictureLook, TheQuoteBannerHoldsTheSolvedPhrasesTiles) {
+  // Drawn centred on (400, 95); the phrase's tiles (20 px tall) centred on
+  // y 50, below the box under it (from y 190).
+  const platform::Pixmap banner = picture("victorytop.png");
+  ASSERT_GT(banner.height(), 100);
+  const int top = 95 - banner.height() / 2;
+  int rim = banner.height();
+  for (int y = 0; y < banner.height() && rim == banner.height(); ++y)
+    if (platform::argbA(banner.read(banner.width() / 2, y)) == 255) rim = y;
+  EXPECT_LE(top + rim, 40 - 8) << "the banner's top edge runs through the tiles";
+  EXPECT_LE(top + banner.height(), 190 - 10) << "the banner meets the panel below";
+  EXPECT_GE(top, 22) << "the banner covers the category's name above it";
+}
+
+TEST(PictureLook, TheHelpPanelHoldsItsContentClearOfItsRim) {
+  // Above the bottom rim only the panel's dark fill: the text and the star
+  // tiles end higher.
+  const platform::Pixmap help = picture("helpscreen.png");
+  ASSERT_GT(help.height(), 100);
+  float brightest = 0;
+  for (int y = help.height() - 20; y < help.height() - 8; ++y)
+    for (int x = 30; x < help.width() - 30; ++x)
+      brightest = std::max(brightest, relativeLuminance(over(help.read(x, y), {0, 0, 0})));
+  EXPECT_LT(brightest, 0.06f);
 }
 
 // Reads "key=value" from a line of a bitmap font description.

@@ -42,12 +42,23 @@ Body bodyOf(int w, int h) {
   return {kMargin, kMargin, w - 2 * kMargin, bh, std::min(14.0f, bh / 2.3f), lip};
 }
 
+bool darkLabel(const Look& look) { return look.label.r + look.label.g + look.label.b < 1.5f; }
+
+// The label's ink: a dark label sits in a faint light rim, pressed into the
+// face; a light one has a dark outline and a soft shadow.
+void ink(Canvas& c, const Mask& m, float size, const Look& look) {
+  if (darkLabel(look)) {
+    outlinedText(c, m, solid(look.label), hex(0xFFFFFF, 0.3f), size >= 20 ? 1.0f : 0.8f, 0, 0);
+  } else {
+    outlinedText(c, m, solid(look.label), withAlpha(look.edge, 0.85f),
+                 size >= 20 ? 1.6f : 1.1f, 0.35f, 1);
+  }
+}
+
 void label(Canvas& c, const Fonts& fonts, const std::string& text, float size, float cx,
            float cy, const Look& look) {
   auto f = font(fonts.bold, int(size));
-  Mask m = c.textCentred(*f, text, cx, cy, size >= 20 ? 0.4f : 0.2f);
-  outlinedText(c, m, solid(look.label), withAlpha(look.edge, 0.85f), size >= 20 ? 1.6f : 1.1f,
-               0.35f, 1);
+  ink(c, c.textCentred(*f, text, cx, cy, size >= 20 ? 0.4f : 0.2f), size, look);
 }
 
 // The radio dot or check box at the row's left end, and the tick.
@@ -85,8 +96,7 @@ platform::Pixmap draw(const Fonts& fonts, const Button& b, int w, int h, bool ho
     float cx = w / 2.0f, cy = faceCy;
     Shape tick = unite(capsule(cx - 10, cy + 1, cx - 3, cy + 8, 3.2f),
                        capsule(cx - 3, cy + 8, cx + 11, cy - 8, 3.2f));
-    Mask m = Mask::of(w, h, tick);
-    outlinedText(c, m, solid(hex(0xFFFFFF)), withAlpha(look.edge, 0.9f), 1.4f, 0.35f, 1);
+    ink(c, Mask::of(w, h, tick), size, look);
   } else if (b.kind == Kind::Radio || b.kind == Kind::Check) {
     float markX = r.x + 22;
     marker(c, b.kind, on, markX, faceCy);
@@ -98,9 +108,7 @@ platform::Pixmap draw(const Fonts& fonts, const Button& b, int w, int h, bool ho
   } else if (b.subtitle != nullptr) {
     label(c, fonts, b.label, size, w / 2.0f, faceCy - 9, look);
     auto f = font(fonts.bold, 17);
-    Mask m = c.textCentred(*f, b.subtitle, w / 2.0f, faceCy + 16, 0.3f);
-    outlinedText(c, m, solid(withAlpha(look.label, 0.92f)), withAlpha(look.edge, 0.7f), 1.0f,
-                 0.25f, 1);
+    ink(c, c.textCentred(*f, b.subtitle, w / 2.0f, faceCy + 16, 0.3f), 17, look);
   } else {
     label(c, fonts, b.label, size, w / 2.0f, faceCy, look);
   }

@@ -11,22 +11,26 @@ using namespace style;
 
 namespace {
 
-platform::Pixmap plainPanel(int w, int h, float radius, float opacity = 0.9f) {
+// A panel laid over other things: opaque, so nothing behind it shows
+// through (its rim stays soft).
+platform::Pixmap plainPanel(int w, int h, float radius) {
   Canvas c(w, h);
-  panel(c, 1, 1, w - 2, h - 2, radius, opacity);
+  panel(c, 1, 1, w - 2, h - 2, radius, 1.0f);
   return c.pixmap();
 }
 
-// A dialog background: an opaque panel with a lighter band where the
-// caption stands (20 px below the top).
-// A dialog's panel; with a caption band across its top when the dialog
-// writes a caption there.
-platform::Pixmap dialog(int w, int h, bool band = true) {
+// A dialog's panel, opaque; deep for the one that shows errors, whose
+// caption is red; with a sunken band across its top when the dialog writes
+// a caption there (20 px below the top).
+platform::Pixmap dialog(int w, int h, bool band, bool deep = false) {
   Canvas c(w, h);
-  panel(c, 1, 1, w - 2, h - 2, 18, 0.97f);
+  panel(c, 1, 1, w - 2, h - 2, 18, 1.0f, kGold, deep);
   if (band) {
     Shape top = roundRect(10, 10, w - 20, 40, 12);
-    c.fill(top, vertical(10, 50, {hex(0xFFFFFF, 0.10f), hex(0xFFFFFF, 0.03f)}));
+    Mask m = Mask::of(w, h, top);
+    c.fill(m, solid(hex(0x000000, 0.25f)));
+    c.fill(m.minus(Mask::of(w, h, translate(top, 0, 2))).blurred(0.8f).times(m),
+           solid(hex(0x000000, 0.3f)));
   }
   return c.pixmap();
 }
@@ -240,17 +244,18 @@ void makePanels(Output& out, const Sources& src) {
   out.writePicture(g + "blackback.png", blackBack());
   for (const char* name : {"input", "inputlong", "manager", "entername"}) {
     std::string path = g + name + ".png";
-    out.writePicture(path, dialog(out.width(path), out.height(path)));
+    out.writePicture(path, dialog(out.width(path), out.height(path), true,
+                                  std::string(name) == "inputlong"));
   }
   // The continue question has no caption: its two lines stand where a band
-  // would be.
+  // would be. It is tall enough to hide the title's buttons behind it whole.
   const std::string cont = g + "continuedialog.png";
   out.writePicture(cont, dialog(out.width(cont), out.height(cont), false));
   out.writePicture(g + "textback.png", textBack());
-  out.writePicture(g + "phraseselectbox.png", plainPanel(360, 550, 22, 0.95f));
+  out.writePicture(g + "phraseselectbox.png", plainPanel(360, 550, 22));
   out.writePicture(g + "playscreenbox.png", groupBox());
-  out.writePicture(g + "endlevelback.png", plainPanel(320, 180, 22, 0.9f));
-  out.writePicture(g + "guessback.png", plainPanel(760, 150, 24, 0.97f));
+  out.writePicture(g + "endlevelback.png", plainPanel(320, 180, 22));
+  out.writePicture(g + "guessback.png", plainPanel(760, 150, 24));
   out.writePicture(g + "optcheckbox.png", checkBox(false));
   out.writePicture(g + "optcheck.png", checkBox(true));
   out.writePicture(g + "arrowleftgreen.png", greenArrow(true));
@@ -268,13 +273,17 @@ void makePanels(Output& out, const Sources& src) {
   out.writePicture(g + "wordbox.png", wordBox());
   {
     // The banner behind the quote, with large faint quotation marks;
-    // opaque, as the panel below it.
-    Canvas c(700, 110);
-    panel(c, 1, 1, 698, 108, 24, 1.0f);
+    // opaque, as the panel below it. It reaches up round the row of the
+    // solved phrase's tiles (rows 12 to 32 of it), so they stand inside.
+    const std::string top = g + "victorytop.png";
+    const int W = out.width(top), H = out.height(top);
+    Canvas c(W, H);
+    panel(c, 1, 1, W - 2, H - 2, 24, 1.0f);
     auto f = font(fonts.title, 90);
-    c.fill(c.textCentred(*f, "\xE2\x80\x9C", 44, 46), solid(withAlpha(kGold, 0.22f)));
-    c.fill(c.textCentred(*f, "\xE2\x80\x9D", 656, 64), solid(withAlpha(kGold, 0.22f)));
-    out.writePicture(g + "victorytop.png", c.pixmap());
+    c.fill(c.textCentred(*f, "\xE2\x80\x9C", 44, H / 2.0f - 4), solid(withAlpha(kGold, 0.22f)));
+    c.fill(c.textCentred(*f, "\xE2\x80\x9D", W - 44, H / 2.0f + 14),
+           solid(withAlpha(kGold, 0.22f)));
+    out.writePicture(top, c.pixmap());
   }
 }
 

@@ -6,31 +6,36 @@
 
 namespace datatool::style {
 
+// The bright faces carry dark labels: a light label on a light face is
+// hard to read, above all on the brighter mouse-over face.
 Look primary() {
-  return {hex(0xFFC65C), hex(0xF0882C), hex(0xB5561A), hex(0x7A3510), kCream};
+  return {hex(0xFFC65C), hex(0xF0882C), hex(0xB5561A), hex(0x7A3510), hex(0x3A1C06)};
 }
 Look secondary() {
-  return {hex(0x5CC8BE), hex(0x2A9690), hex(0x1C6763), hex(0x124A48), kCream};
+  return {hex(0x6CD2C8), hex(0x34A39C), hex(0x1C6763), hex(0x124A48), hex(0x062220)};
 }
 Look go() {
-  return {hex(0x8EE07A), hex(0x3FAE47), hex(0x2A7A30), hex(0x1B5220), kCream};
+  return {hex(0x8EE07A), hex(0x3FAE47), hex(0x2A7A30), hex(0x1B5220), hex(0x0E2A10)};
 }
 Look quiet() {
   return {hex(0x3A4470, 0.9f), hex(0x262E52, 0.9f), hex(0x161B33, 0.9f), hex(0x0E1226),
-          hex(0xE8E4F2)};
+          hex(0xFFFFFF)};
 }
 Look disabled() {
   return {hex(0xB9B6B0), hex(0x8E8B86), hex(0x66635F), hex(0x4A4845), hex(0xE6E3DE)};
 }
+bool isDark(const Look& l) { return l.top.r + l.top.g + l.top.b < 1.2f; }
+
 Look hovered(const Look& l) {
   // Brighter and a little warmer, keeping the colour's strength so the
   // label still stands out.
   Look h = l;
-  if (l.top.r + l.top.g + l.top.b < 0.9f) {
-    // Dark glass lights up toward a soft blue instead.
-    h.top = mix(l.top, hex(0x6A78C8, l.top.a), 0.45f);
-    h.bottom = mix(l.bottom, hex(0x4A57A0, l.bottom.a), 0.45f);
-    h.lip = mix(l.lip, hex(0x2A3366, l.lip.a), 0.4f);
+  if (isDark(l)) {
+    // Dark glass lights up toward a soft blue instead, staying dark enough
+    // for its white label.
+    h.top = mix(l.top, hex(0x6A78C8, l.top.a), 0.3f);
+    h.bottom = mix(l.bottom, hex(0x4A57A0, l.bottom.a), 0.3f);
+    h.lip = mix(l.lip, hex(0x2A3366, l.lip.a), 0.3f);
     h.label = hex(0xFFFFFF);
     return h;
   }
@@ -42,7 +47,6 @@ Look hovered(const Look& l) {
   h.top = lift(l.top, 1.12f);
   h.bottom = lift(l.bottom, 1.2f);
   h.lip = lift(l.lip, 1.15f);
-  h.label = hex(0xFFFFFF);
   return h;
 }
 
@@ -153,8 +157,10 @@ void buttonBody(Canvas& c, float x, float y, float w, float h, float radius, con
   Mask upper = Mask::of(W, H, intersect(grow(body, -2.0f), [=](float, float py) {
     return py - (y + (h - lip) * 0.52f);
   }));
+  // Dark glass takes less of it, keeping its light label clear.
+  const float gloss = isDark(look) ? 0.2f : 0.38f;
   c.fill(upper.blurred(0.6f), vertical(y, y + (h - lip) * 0.55f,
-                                       {hex(0xFFFFFF, 0.38f), hex(0xFFFFFF, 0.06f)}));
+                                       {hex(0xFFFFFF, gloss), hex(0xFFFFFF, 0.06f)}));
   Mask topLine = bodyM.minus(Mask::of(W, H, translate(body, 0, 1.5f)));
   c.fill(topLine, solid(hex(0xFFFFFF, hover ? 0.7f : 0.5f)));
   if (hover) c.fill(Mask::of(W, H, outline(grow(whole, 0.6f), 1.2f)), solid(hex(0xFFF1B0, 0.9f)));
@@ -183,16 +189,19 @@ void outlinedText(Canvas& c, const Mask& text, const Paint& fill, Color edge, fl
 }
 
 void panel(Canvas& c, float x, float y, float w, float h, float radius, float opacity,
-           Color rim) {
+           Color rim, bool deep) {
   int W = c.width(), H = c.height();
   Shape s = roundRect(x, y, w, h, radius);
-  c.fill(Mask::of(W, H, s),
-         vertical(y, y + h, {hex(0x2F3A64, opacity), hex(0x222A4B, opacity),
-                             hex(0x1A2140, opacity)}));
+  const std::vector<Color> fill =
+      deep ? std::vector<Color>{hex(0x0E132B, opacity), hex(0x0C1026, opacity),
+                                hex(0x0A0D20, opacity)}
+           : std::vector<Color>{hex(0x2F3A64, opacity), hex(0x222A4B, opacity),
+                                hex(0x1A2140, opacity)};
+  c.fill(Mask::of(W, H, s), vertical(y, y + h, fill));
   // Light from above: a faint sheen on the upper edge, a darker foot.
   Mask inner = Mask::of(W, H, grow(s, -3.0f));
   Mask sheen = inner.minus(Mask::of(W, H, translate(grow(s, -3.0f), 0, 10.0f))).blurred(3.0f);
-  c.fill(sheen.times(inner), solid(hex(0xFFFFFF, 0.08f)));
+  if (!deep) c.fill(sheen.times(inner), solid(hex(0xFFFFFF, 0.08f)));
   c.fill(Mask::of(W, H, outline(s, 2.2f)), solid(withAlpha(rim, 0.75f)));
   c.fill(Mask::of(W, H, outline(grow(s, -4.0f), 1.0f)), solid(hex(0xFFFFFF, 0.10f)));
 }

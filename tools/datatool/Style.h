@@ -37,6 +37,7 @@ Look go();         // green: submit and confirm a guess
 Look quiet();      // dark glass: radio and check rows that are off
 Look disabled();   // grey
 Look hovered(const Look& l);  // the brighter mouse-over look
+bool isDark(const Look& l);   // dark glass, which carries a light label
 
 struct Fonts {
   std::string title;    // Dosis ExtraBold: the display face
@@ -68,9 +69,10 @@ void title(Canvas& c, const Fonts& fonts, const std::string& text, int size, flo
 // Text with an outline and a soft shadow below it.
 void outlinedText(Canvas& c, const Mask& text, const Paint& fill, Color edge, float edgeWidth,
                   float shadowAlpha = 0.45f, int shadowDrop = 2);
-// A panel of dark glass with a warm rim.
+// A panel of dark glass with a warm rim. A deep panel is darker and has no
+// sheen: the red of an error message still reads on it.
 void panel(Canvas& c, float x, float y, float w, float h, float radius, float opacity = 0.86f,
-           Color rim = kGold);
+           Color rim = kGold, bool deep = false);
 // A drop shadow under a mask (blurred, offset, darkened).
 void shadowUnder(Canvas& c, const Mask& m, int dx, int dy, float sigma, float alpha);
 

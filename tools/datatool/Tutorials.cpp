@@ -116,7 +116,7 @@ platform::Pixmap tutorialPage(const Fonts& fonts, const Page& p) {
   Canvas c(800, 600);
   float h = std::max(p.h, column(nullptr, fonts, 0, 56, p.w - 36, p.texts, 17) + 14);
   shadowUnder(c, Mask::of(800, 600, roundRect(p.x, p.y, p.w, h, 20)), 0, 5, 6, 0.45f);
-  panel(c, p.x, p.y, p.w, h, 20, 0.96f);
+  panel(c, p.x, p.y, p.w, h, 20, 1.0f);
   heading(c, fonts, p.title, p.x + p.w / 2, p.y + 30, 24, p.w - 28);
   column(&c, fonts, p.x + 18, p.y + 56, p.w - 36, p.texts, 17);
   for (const auto& a : p.arrows) arrow(c, a[0], a[1], a[2]);
@@ -124,9 +124,10 @@ platform::Pixmap tutorialPage(const Fonts& fonts, const Page& p) {
 }
 
 platform::Pixmap helpScreen(const Fonts& fonts, const Output& out) {
-  const int W = 720, H = 470;
+  const std::string path = "data/graphics/helpscreen.png";
+  const int W = out.width(path), H = out.height(path);
   Canvas c(W, H);
-  panel(c, 1, 1, W - 2, H - 2, 26, 0.97f);
+  panel(c, 1, 1, W - 2, H - 2, 26, 1.0f);
   heading(c, fonts, "How to play", W / 2.0f, 36, 32);
   // A small row of tiles under the heading: a word being built.
   const char* word = "WORD";
@@ -135,28 +136,39 @@ platform::Pixmap helpScreen(const Fonts& fonts, const Output& out) {
     c.draw(t, 38 + 34 * i, 20);
     c.draw(tile(fonts, mintTile(), std::string(1, "PLAY"[i]), 30), W - 38 - 30 - 34 * (3 - i), 20);
   }
-  column(&c, fonts, 36, 76, 310,
-         {{"The hidden phrase",
-           "Every round hides a phrase behind blank tiles. Uncover it letter by letter, and "
-           "guess it as soon as you know it."},
-          {"Build words",
-           "On the large board, drag across touching letters (diagonals count) to make a word "
-           "of three or more letters. On the small board, pick letters in any order. Click "
-           "the last letter again, or press Submit, to play the word."},
-          {"Uncover letters",
-           "Each word uncovers its first letter wherever it stands in the phrase. Letters you "
-           "have used light up in the row above the board."}});
-  float bottom = column(&c, fonts, 378, 76, 310,
-         {{"Twenty tries",
-           "A word, a Shuffle and a wrong guess each cost a try; a Hint costs two, plus one "
-           "for every time its letter is in the phrase. The last try is kept for a guess of "
-           "the whole phrase."},
-          {"Guess the phrase",
-           "Press Guess and type the phrase whenever you like. Every try left when you solve "
-           "it earns 350 bonus points."},
-          {"Scoring",
-           "Longer words score more, and so do rare letters: a silver star adds a little, a "
-           "gold star more."}});
+  const std::vector<Text> left = {
+      {"The hidden phrase",
+       "Every round hides a phrase behind blank tiles. Uncover it letter by letter, and "
+       "guess it as soon as you know it."},
+      {"Build words",
+       "On the large board, drag across touching letters (diagonals count); on the small "
+       "board, pick letters in any order. Press the green tick to play the word, or click "
+       "its last letter again when it has three letters or more."},
+      {"Uncover letters",
+       "Each word uncovers its first letter wherever it stands in the phrase. Letters you "
+       "have used light up in the row above the board."}};
+  const std::vector<Text> right = {
+      {"Twenty tries",
+       "A word, a Shuffle and a wrong guess each cost a try; a Hint costs two, plus one "
+       "for every time its letter is in the phrase. The last try is kept for a guess of "
+       "the whole phrase."},
+      {"Guess the phrase",
+       "Press Guess whenever you like and type the missing letters. Every try left when "
+       "you solve it earns 350 bonus points."},
+      {"Scoring",
+       "Longer words score more, and so do rare letters: a silver star adds a little, a "
+       "gold star more."}};
+  // The largest text size at which both columns and, under the right one,
+  // the star tiles (40 px) stand inside the panel, clear of its rim.
+  const float margin = 22;
+  int size = 18;
+  auto fits = [&](int s) {
+    return column(nullptr, fonts, 36, 76, 310, left, s) <= H - margin &&
+           column(nullptr, fonts, 378, 76, 310, right, s) + 10 + 40 <= H - margin;
+  };
+  while (size > 14 && !fits(size)) --size;
+  column(&c, fonts, 36, 76, 310, left, size);
+  float bottom = column(&c, fonts, 378, 76, 310, right, size);
   // The two stars on tiles, under the scoring text.
   float y = bottom + 10;
   const char* letters[] = {"K", "Z"};
@@ -196,8 +208,9 @@ void makeTutorials(Output& out, const Sources& src) {
   // Tutorial 2: to the right, pointing at Submit (514, 136).
   out.writePicture(g + "tutorial21.png",
                    tutorialPage(fonts, {598, 214, 192, 0, "Play it!",
-                                        {{"", "Press Submit, or click the last letter "
-                                              "again, to play your word."}},
+                                        {{"", "Press the green tick to play your word. "
+                                              "With three letters or more, a click on the "
+                                              "last letter plays it too."}},
                                         {{Point{650, 218}, Point{640, 140}, Point{548, 136}}}}));
   // Tutorial 3: to the left, pointing at the phrase and the alphabet row.
   out.writePicture(g + "tutorial31.png",
@@ -218,8 +231,9 @@ void makeTutorials(Output& out, const Sources& src) {
                                          {Point{640, 130}, Point{690, 110}, Point{716, 80}}}}));
   out.writePicture(g + "tutorial42.png",
                    tutorialPage(fonts, {150, 120, 500, 186, "Guess any time",
-                                        {{"", "Know the phrase? Press Guess and type it. "
-                                              "Every try you have left earns bonus points."}},
+                                        {{"", "Know the phrase? Press Guess and type its "
+                                              "missing letters. Every try you have left "
+                                              "earns bonus points."}},
                                         {{Point{330, 124}, Point{330, 84}, Point{346, 78}}}}));
   // Tutorial 5: the small board (x 296 .. 504); Close centred on x 645, top 350.
   out.writePicture(g + "tutorial51.png",

@@ -123,6 +123,7 @@ int TEffectBox::StartInsertHintLetter(int x, int y, int n) {
 }
 
 int TEffectBox::Logic() {
+  movedSinceDraw = true;
   if (!effects) return 0;
   // As a walk that steps on before it runs an effect: what the last effect
   // adds waits for the next tick, what an earlier one adds runs now.
@@ -150,9 +151,17 @@ int TEffectBox::Logic() {
 
 int TEffectBox::Draw() {
   if (!effects) return 0;
-  effects->ForEach([](TEffect& effect) {
-    if (effect.effecttype >= 1 && effect.effecttype <= 4 && effect.particle)
-      effect.particle->Render(Delta, 1);
+  // A flight held in the air (a tutorial page, the guess box or the menu
+  // holds the round) sends out no new particles: piled onto its one spot
+  // they would glow as a white blob. Its trail drifts on and fades as the
+  // trail of a moving flight does, and the flight picks up again when the
+  // round goes on.
+  const bool held = !movedSinceDraw;
+  movedSinceDraw = false;
+  effects->ForEach([held](TEffect& effect) {
+    if (effect.effecttype < 1 || effect.effecttype > 4 || !effect.particle) return;
+    const bool inTheAir = effect.effecttype != 2 && effect.done == 0;
+    effect.particle->Render(Delta, held && inTheAir ? 0 : 1);
   });
   return 0;
 }

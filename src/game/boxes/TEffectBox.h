@@ -28,6 +28,10 @@ class TEffectBox {
   virtual int Draw();
 
  private:
+  // Whether Logic ran since the last Draw: when it did not, the round
+  // stands still and so do the flights.
+  bool movedSinceDraw = false;
+
   // Appends to effects, making the list on the first start.
   void Add(const TEffectPtr& effect);
   // One tick of each kind.

@@ -271,4 +271,32 @@ TEST_F(EffectBoxTest, DrawRendersEveryEffectsParticles) {
   }
 }
 
+TEST_F(EffectBoxTest, AFlightHeldInTheAirSendsNoNewParticlesAndGoesOnWithTheRound) {
+  box.StartInsertedLetter(400, 100, 0);
+  box.StartCompletedWordButDidNotRevealPhrase("cat");
+  auto live = [&] {
+    size_t n = 0;
+    for (const TEffectPtr& e : all())
+      for (const TEmitter& emitter : e->particle->Emitter) n += emitter.Particles.size();
+    return n;
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    box.Logic();
+    box.Draw();
+  }
+  ASSERT_GT(live(), 0u) << "a moving flight trails particles";
+  // Frames drawn while the round stands still: the trail only thins out,
+  // and none is left to pile up at the flight's spot.
+  size_t before = live();
+  for (int frame = 0; frame < 200; ++frame) {
+    box.Draw();
+    ASSERT_LE(live(), before) << "frame " << frame;
+    before = live();
+  }
+  EXPECT_EQ(live(), 0u);
+  box.Logic();
+  box.Draw();
+  EXPECT_GT(live(), 0u) << "the flight trails again once the round goes on";
+}
+
 }  // namespace
