@@ -59,8 +59,7 @@ int TGame::PreScreenLogic() { return 0; }
 
 int TGame::DoPeekEvent() {
   platform::pollSystem();
-  Mouse->LetGoDue();
-  int pressed = 0;  // buttons pressed in this drain, as bits
+  Mouse->StartDrain();
   platform::Event event;
   while (platform::pollEvent(event)) {
     switch (event.id) {
@@ -84,10 +83,9 @@ int TGame::DoPeekEvent() {
         break;
       case platform::EventId::MouseDown:
         Mouse->PressButton(event.data);
-        if (event.data >= 1 && event.data <= 3) pressed |= 1 << event.data;
         break;
       case platform::EventId::MouseUp:
-        Mouse->ReleaseButton(event.data, pressed);
+        Mouse->ReleaseButton(event.data);
         break;
       case platform::EventId::MouseMove:
         Mouse->x = event.x;

@@ -45,7 +45,7 @@ int TPointer::UpdateCoords() {
 int TPointer::ClearButtons() {
   b1 = b2 = b3 = 0;
   mb = 0;
-  releaseDue = 0;
+  pressedInDrain = releaseDue = 0;
   ClearMouseHit();
   return 0;
 }
@@ -69,18 +69,27 @@ int* Held(TPointer& pointer, int button) {
 
 }  // namespace
 
+void TPointer::StartDrain() {
+  pressedInDrain = 0;
+  if (releaseDue == 0) return;
+  for (int button = 1; button <= 3; ++button)
+    if ((releaseDue & (1 << button)) != 0) *Held(*this, button) = 0;
+  releaseDue = 0;
+  CalcButtonTotals();
+}
+
 void TPointer::PressButton(int button) {
   ClearMouseHit();
-  int* held = Held(*this, button);
-  if (held) {
+  if (int* held = Held(*this, button)) {
     *held = 1;
     (button == 1 ? h1 : button == 2 ? h2 : h3) += 1;
+    pressedInDrain |= 1 << button;
     releaseDue &= ~(1 << button);
   }
   CalcButtonTotals();
 }
 
-void TPointer::ReleaseButton(int button, int pressedInDrain) {
+void TPointer::ReleaseButton(int button) {
   int* held = Held(*this, button);
   if (!held) return;
   if ((pressedInDrain & (1 << button)) != 0) {
@@ -88,13 +97,6 @@ void TPointer::ReleaseButton(int button, int pressedInDrain) {
   } else {
     *held = 0;
   }
-  CalcButtonTotals();
-}
-
-void TPointer::LetGoDue() {
-  for (int button = 1; button <= 3; ++button)
-    if ((releaseDue & (1 << button)) != 0) *Held(*this, button) = 0;
-  releaseDue = 0;
   CalcButtonTotals();
 }
 

@@ -17,9 +17,11 @@ class TPointer {
   int mb = 0;                  // buttons held
   int h1 = 0, h2 = 0, h3 = 0;  // presses not yet taken
   int mh = 0;                  // presses not yet taken, all buttons
-  // Buttons (bit 1 << button) let go in the same drain of the events that
-  // pressed them: they read as held for that tick and are let go at the next
-  // drain, so a tap shorter than a tick is still seen pressed and held once.
+  // Buttons as bits (1 << button): those pressed in the current drain of
+  // the events, and those let go in the drain that pressed them, which read
+  // as held for that tick and are let go at the next drain, so a tap shorter
+  // than a tick is still seen pressed and held once.
+  int pressedInDrain = 0;
   int releaseDue = 0;
 
   TPointer() = default;
@@ -36,13 +38,12 @@ class TPointer {
   // Takes the position from the system pointer.
   virtual int UpdateCoords();
   virtual int ClearButtons();
-  // The event side: a press, and a release that waits for the next drain
-  // when the press came in this one (pressedInDrain: the buttons pressed so
-  // far in this drain, as bits).
+  // The event side. At the start of a drain: lets go the buttons whose
+  // release waited. Then a press, and a release that waits for the next
+  // drain when the press came in this one.
+  void StartDrain();
   void PressButton(int button);
-  void ReleaseButton(int button, int pressedInDrain);
-  // At the start of a drain: lets go the buttons whose release waited.
-  void LetGoDue();
+  void ReleaseButton(int button);
   virtual int ClearMouseHit();
   virtual int GetMb();
   // The presses not yet taken; with clear they are taken.
