@@ -3,14 +3,15 @@
 centres of the tiles of a dictionary word, one "x y" a line, for
 scripts/gallery to click or drag.
 
-  gallery-words.py SCREEN.ppm large|small SHARE_DIR [MIN_LENGTH [FIRST_ROW]]
+  gallery-words.py SCREEN.ppm large|small SHARE_DIR [MIN_LENGTH [FIRST_ROW [LETTERS]]]
 
 The screenshot is the 800x600 picture as a binary PPM. Each cell is matched
 against the game's own tile pictures (the large board's "1".."26", the small
 board's "s1".."s26"); the word follows the board's rule (touching tiles on
 the large board, any tiles on the small one). Prints nothing when no word
 is found. With FIRST_ROW, the word starts on that row of the board or a
-lower one.
+lower one; with LETTERS, a word beginning with one of them is taken when
+the board has one.
 """
 import subprocess
 import sys
@@ -56,6 +57,7 @@ def main():
     screen, board, share = sys.argv[1], sys.argv[2], sys.argv[3]
     min_length = int(sys.argv[4]) if len(sys.argv) > 4 else 3
     first_row = int(sys.argv[5]) if len(sys.argv) > 5 else 0
+    first_letters = sys.argv[6] if len(sys.argv) > 6 else ""
     size, x0, y0, prefix = BOARDS[board]
     with open(screen, "rb") as f:
         width, _, pixels = read_ppm(f.read())
@@ -94,10 +96,13 @@ def main():
             if spot not in path and touching(path[-1], spot):
                 walk(path + [spot], text + letter)
 
-    for spot, letter in letters.items():
-        if spot[1] >= first_row:
-            walk([spot], letter)
-        if len(best) >= 5:
+    starts = [s for s in letters if s[1] >= first_row]
+    for wanted in ([s for s in starts if letters[s][0] in first_letters], starts):
+        for spot in wanted:
+            walk([spot], letters[spot])
+            if len(best) >= 5:
+                break
+        if best:
             break
     print(" ".join(letters[s] for s in best), file=sys.stderr)
     for c, r in best:

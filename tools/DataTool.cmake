@@ -3,6 +3,10 @@
 # manifest or one of its inputs changes.
 set(QUILL_DICTIONARY /usr/share/dict/american-english-large
     CACHE FILEPATH "Word list the dictionary is made from (Debian wamerican-large)")
+set(QUILL_WORD_LISTS /usr/share/dict/scowl
+    CACHE PATH "The word lists it is made from, with their abbreviations and roman numerals (Debian scowl)")
+set(QUILL_WORD_LICENCE /usr/share/doc/scowl/copyright
+    CACHE FILEPATH "The word lists' copyright file, recorded beside the data")
 set(QUILL_FONT_DIR /usr/share/fonts/truetype
     CACHE PATH "Where Debian's fonts-crosextra-carlito lives")
 set(QUILL_FONT_LICENCE /usr/share/doc/fonts-crosextra-carlito/copyright
@@ -34,6 +38,8 @@ set(datatool_texts
   ${PROJECT_SOURCE_DIR}/data/resources/phrases.txt
   ${PROJECT_SOURCE_DIR}/data/text/gametext.txt
   ${PROJECT_SOURCE_DIR}/data/default.ini)
+file(GLOB datatool_no_words CONFIGURE_DEPENDS
+  ${QUILL_WORD_LISTS}/*-abbreviations.* ${QUILL_WORD_LISTS}/special-roman-numerals.*)
 set(datatool_stamp ${CMAKE_BINARY_DIR}/data-preview/datatool.stamp)
 
 add_custom_command(OUTPUT ${datatool_stamp}
@@ -43,6 +49,8 @@ add_custom_command(OUTPUT ${datatool_stamp}
     --out ${QUILL_SHARE_DIR}
     --preview ${CMAKE_BINARY_DIR}/data-preview
     --dict ${QUILL_DICTIONARY}
+    --word-lists ${QUILL_WORD_LISTS}
+    --word-licence ${QUILL_WORD_LICENCE}
     --font-regular ${QUILL_FONT_DIR}/crosextra/Carlito-Regular.ttf
     --font-bold ${QUILL_FONT_DIR}/crosextra/Carlito-Bold.ttf
     --font-title ${QUILL_DISPLAY_FONT}
@@ -50,7 +58,8 @@ add_custom_command(OUTPUT ${datatool_stamp}
     --title-licence ${QUILL_DISPLAY_FONT_LICENCE}
     --stamp ${datatool_stamp}
   DEPENDS quill_datatool ${datatool_manifest} ${datatool_texts} ${datatool_fonts}
-          ${QUILL_DICTIONARY} ${QUILL_FONT_LICENCE} ${QUILL_DISPLAY_FONT_LICENCE}
+          ${QUILL_DICTIONARY} ${datatool_no_words} ${QUILL_WORD_LICENCE}
+          ${QUILL_FONT_LICENCE} ${QUILL_DISPLAY_FONT_LICENCE}
   COMMENT "Generating the game's data in ${QUILL_SHARE_DIR}"
   VERBATIM)
 add_custom_target(quill_data ALL DEPENDS ${datatool_stamp})

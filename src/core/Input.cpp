@@ -12,6 +12,7 @@ std::array<int, 256> charQueue{};
 int charPut = 0;
 int charGet = 0;
 int ControlQPressed = 0;
+int AltEnterPressed = 0;
 
 int FRAMEWORK_PAUSE_KEY = platform::KEY_P;
 int FRAMEWORK_VOLUME_DOWN_KEY = platform::KEY_MINUS;
@@ -75,6 +76,7 @@ int FlushKeys() {
   charGet = 0;
   charPut = 0;
   ControlQPressed = 0;
+  AltEnterPressed = 0;
   return 0;
 }
 
@@ -94,11 +96,15 @@ int FlushMouse() {
   return 0;
 }
 
-void InputKeyDown(int code) {
+void InputKeyDown(int code, int mods) {
   if (!ValidCode(code)) return;
   KeyStates[size_t(code)] = 1;
   Keys[size_t(code)] += 1;
   if (code == platform::KEY_Q && ccControlDown() != 0) ControlQPressed = 1;
+  if (code == platform::KEY_ENTER &&
+      ((mods & platform::kModAlt) != 0 || KeyStates[platform::KEY_LALT] != 0 ||
+       KeyStates[platform::KEY_RALT] != 0))
+    AltEnterPressed = 1;
 }
 
 void InputKeyUp(int code) {

@@ -44,10 +44,15 @@ int FlushMouse();
 
 // The event side: a key-down, key-up or typed character reaching the arrays.
 // Codes outside 0..255 are dropped; a full ring drops the character.
-void InputKeyDown(int code);
+// mods: the event's modifier bits (platform::kModAlt).
+void InputKeyDown(int code, int mods = 0);
 // 1 once Q went down while a Control key was held (the quit shortcut), until
 // the shortcut check takes it or the keys are flushed: a quick Ctrl+Q may be
 // pressed and released between two reads of the key state.
 extern int ControlQPressed;
+// 1 once Enter went down while an Alt key was held (the full-screen switch),
+// until the key reading takes it or the keys are flushed: a chord sent at
+// once may come and go between two reads of the key state.
+extern int AltEnterPressed;
 void InputKeyUp(int code);
 void InputChar(int code);

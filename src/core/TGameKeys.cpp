@@ -15,11 +15,15 @@
 namespace {
 
 // Enter with an Alt key held is the full-screen switch's, never a screen's,
-// menu's or dialog's Enter. A quick press may be up again by the time the keys
-// are read, so a pending press counts as well as a held key.
-bool AltEnterPressed() {
+// menu's or dialog's Enter. A chord sent at once may be up again, Alt too, by
+// the time the keys are read: an Enter that went down with Alt held counts as
+// well as the two keys held now. Taking it takes the pending chord.
+bool TakeAltEnter() {
   const bool alt = KeyDown(platform::KEY_LALT) != 0 || KeyDown(platform::KEY_RALT) != 0;
-  return alt && (KeyDown(platform::KEY_ENTER) != 0 || Keys[platform::KEY_ENTER] != 0);
+  const bool chord = AltEnterPressed != 0 ||
+                     (alt && (KeyDown(platform::KEY_ENTER) != 0 || Keys[platform::KEY_ENTER] != 0));
+  AltEnterPressed = 0;
+  return chord;
 }
 
 // Takes the Enter press away from its other readers: the key's hit and the
@@ -46,7 +50,7 @@ int TGame::ReadKeys() {
 
   if (Paused == 1 && Mouse->GetMh(1) != 0) TogglePause();
 
-  const bool altEnter = AltEnterPressed();
+  const bool altEnter = TakeAltEnter();
   if (altEnter) TakeEnterPress();
 
   if (BlockKeys == 1) return 0;

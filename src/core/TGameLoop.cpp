@@ -73,7 +73,7 @@ int TGame::DoPeekEvent() {
         TerminatedEvent = 1;
         break;
       case platform::EventId::KeyDown:
-        InputKeyDown(event.data);
+        InputKeyDown(event.data, event.mods);
         break;
       case platform::EventId::KeyUp:
         InputKeyUp(event.data);

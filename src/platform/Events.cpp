@@ -20,9 +20,6 @@ struct Polled {
   std::deque<int> chars;
   std::array<int, kButtons> mouseHits{};
   std::array<bool, kButtons> mouseDown{};
-  // Pressed since the last read of the held state: a press let go before
-  // anyone looked still reads as held once.
-  std::array<bool, kButtons> mousePressedUnread{};
   int x = 0, y = 0, z = 0;
 };
 
@@ -56,7 +53,6 @@ void record(const Event& e) {
       if (isButton(e.data)) {
         ++polled.mouseHits[e.data];
         polled.mouseDown[e.data] = true;
-        polled.mousePressedUnread[e.data] = true;
       }
       polled.x = e.x;
       polled.y = e.y;
@@ -173,17 +169,13 @@ int mouseHit(int button) {
 
 int mouseDown(int button) {
   pollForRead();
-  if (!polledOn || !isButton(button)) return 0;
-  const bool held = polled.mouseDown[button] || polled.mousePressedUnread[button];
-  polled.mousePressedUnread[button] = false;
-  return held ? 1 : 0;
+  return polledOn && isButton(button) && polled.mouseDown[button] ? 1 : 0;
 }
 
 void flushMouse() {
   pollSystem();
   polled.mouseHits.fill(0);
   polled.mouseDown.fill(false);
-  polled.mousePressedUnread.fill(false);
 }
 
 int mouseX() {

@@ -19,10 +19,14 @@ enum class EventId {
   MouseLeave,    // it left
 };
 
+// Modifier bits of a key-down event.
+constexpr int kModAlt = 1;
+
 struct Event {
   EventId id = EventId::None;
   int data = 0;
   int x = 0, y = 0;  // picture coordinates (may lie outside 0..799, 0..599)
+  int mods = 0;      // KeyDown: the modifier keys held as the key went down
 };
 
 // Takes what the system has for us: events are appended to the queue and,
@@ -45,9 +49,7 @@ int keyDown(int code);   // 1 while held
 int getChar();           // next typed character, 0 when none
 void flushKeys();
 int mouseHit(int button);  // presses since the last read; clears them
-// 1 while held, and once more for a press already let go that no read of
-// this button has seen (a tap shorter than the time between two reads).
-int mouseDown(int button);
+int mouseDown(int button);  // 1 while held
 void flushMouse();
 // The pointer as the events last placed it, picture coordinates; z: wheel total.
 int mouseX();

@@ -84,6 +84,8 @@ int CheckPlayerName(const std::string& name, std::string& error) {
   if (name[0] == '.') {
     // ".", ".." and hidden files are no player's files.
     reason = "Name Starts With Dot";
+  } else if (platform::utf8Length(name) > size_t(kNameLength)) {
+    reason = "Name Too Long";
   } else if (IsValidPlayerName(name) == 0 || !AllLatin1(name)) {
     reason = "Name Not Allowed";
   } else if (platform::fileType(Game->ProfilePath + name + ".dat") != platform::FileType::None) {

@@ -17,8 +17,8 @@ int IsValidPlayerName(const std::string& name);
 // hold.
 std::shared_ptr<TDialogTextInput> EnterNamePrompt(int cancel);
 // The prompt's check: -1 with the text of the reason in error ("Name Error"
-// when a player of that name exists; a name beginning with "." or one that
-// cannot name a file has its own), else 1 with error empty. A blank name
+// when a player of that name exists; a name beginning with ".", a name too
+// long and one that cannot name a file each have their own), else 1 with error empty. A blank name
 // passes here and is refused, without a message, by the dialog itself.
 int CheckPlayerName(const std::string& name, std::string& error);
 // Makes the named player current (all categories on, hooks installed), loads

@@ -50,10 +50,11 @@ class GuiTest : public testsupport::HeadlessGameTest {
   static std::shared_ptr<CountingSound> countingSound();
 
   // One new logic tick as the game core starts it: presses nobody took are
-  // forgotten.
+  // forgotten, and a new drain of the events begins.
   void newTick();
   void moveMouse(int x, int y);
-  // A press of a button (1 left) at the pointer, as a mouse-down event fills it.
+  // A mouse-down and a mouse-up event of a button (1 left) at the pointer,
+  // as the tick's drain hands them to the pointer.
   void press(int button = 1);
   void release(int button = 1);
   void keyDown(int code);

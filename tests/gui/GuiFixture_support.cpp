@@ -114,36 +114,18 @@ std::shared_ptr<CountingSound> GuiTest::countingSound() {
   return std::make_shared<CountingSound>();
 }
 
-void GuiTest::newTick() { Game->Mouse->ClearMouseHit(); }
+void GuiTest::newTick() {
+  Game->Mouse->ClearMouseHit();
+  Game->Mouse->StartDrain();
+}
 
 void GuiTest::moveMouse(int x, int y) {
   Game->Mouse->x = x;
   Game->Mouse->y = y;
 }
 
-void GuiTest::press(int button) {
-  TPointer& m = *Game->Mouse;
-  m.ClearMouseHit();
-  if (button == 1) {
-    m.b1 = 1;
-    ++m.h1;
-  } else if (button == 2) {
-    m.b2 = 1;
-    ++m.h2;
-  } else if (button == 3) {
-    m.b3 = 1;
-    ++m.h3;
-  }
-  m.CalcButtonTotals();
-}
-
-void GuiTest::release(int button) {
-  TPointer& m = *Game->Mouse;
-  if (button == 1) m.b1 = 0;
-  if (button == 2) m.b2 = 0;
-  if (button == 3) m.b3 = 0;
-  m.CalcButtonTotals();
-}
+void GuiTest::press(int button) { Game->Mouse->PressButton(button); }
+void GuiTest::release(int button) { Game->Mouse->ReleaseButton(button); }
 
 void GuiTest::keyDown(int code) { InputKeyDown(code); }
 void GuiTest::keyUp(int code) { InputKeyUp(code); }

@@ -72,6 +72,7 @@ TEST_F(RepeatTest, MouseRepeatAnswersTwoForRepeatsAndCountsAnyButton) {
     if (r != 0) results.push_back(r);
   }
   EXPECT_EQ(results, (std::vector<int>{1, 2, 2}));
+  newTick();  // held across ticks: let go at once
   release(1);
   release(2);
   EXPECT_EQ(repeat->GetButton(), 0);

@@ -23,11 +23,17 @@ TEST_F(MousePointerTest, PressesAreTakenOnceAndAtMostOneIsPending) {
   EXPECT_EQ(mouse().mb, 2) << "both buttons held";
   release(1);
   release(2);
-  EXPECT_EQ(mouse().mb, 0);
+  EXPECT_EQ(mouse().mb, 2) << "let go in the drain that pressed them: held for this tick";
   EXPECT_EQ(mouse().mh, 1) << "a release does not clear a pending press";
   EXPECT_EQ(mouse().GetMh(0), 1);
   EXPECT_EQ(mouse().GetMh(1), 1);
   EXPECT_EQ(mouse().GetMh(1), 0);
+  newTick();
+  EXPECT_EQ(mouse().mb, 0) << "and let go at the next";
+  press(1);
+  newTick();
+  release(1);
+  EXPECT_EQ(mouse().mb, 0) << "a press held across ticks is let go at once";
   press(1);
   mouse().ClearButtons();
   EXPECT_EQ(mouse().mb + mouse().mh + mouse().b1 + mouse().h1, 0);

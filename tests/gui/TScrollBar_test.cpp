@@ -52,6 +52,7 @@ TEST_F(ScrollBarTest, DraggingTheSliderStaysOnTheTrack) {
   moveMouse(510, -50);
   b->Manage();
   EXPECT_EQ(b->SliderPosition, 0);
+  newTick();
   release();
   b->Manage();
   EXPECT_EQ(b->SliderSelected, 0);

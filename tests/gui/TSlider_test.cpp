@@ -48,6 +48,7 @@ TEST_F(SliderTest, AHeldButtonSetsTheValueFromThePointer) {
     EXPECT_EQ(s->MouseOver, c.over) << c.mx << "," << c.my;
   }
   EXPECT_EQ(Game->Mouse->mh, 1) << "the press is never taken";
+  newTick();
   release();
   moveMouse(500, 310);
   EXPECT_EQ(s->Manage(), 0);

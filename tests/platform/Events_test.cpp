@@ -111,24 +111,6 @@ TEST_F(EventsTest, MouseButtonsPositionAndWheel) {
   EXPECT_EQ(mouseDown(2), 0);
 }
 
-TEST_F(EventsTest, APolledTapReadsAsHeldOnceThenLetGo) {
-  setPolledInput(true);
-  mouse(EventId::MouseDown, 2, 10, 10);
-  mouse(EventId::MouseUp, 2, 10, 10);
-  EXPECT_EQ(mouseDown(2), 1);
-  EXPECT_EQ(mouseDown(2), 0);
-  EXPECT_EQ(mouseHit(2), 1);
-  mouse(EventId::MouseDown, 1, 10, 10);  // held: every read sees it
-  EXPECT_EQ(mouseDown(1), 1);
-  EXPECT_EQ(mouseDown(1), 1);
-  mouse(EventId::MouseUp, 1, 10, 10);
-  EXPECT_EQ(mouseDown(1), 0);
-  mouse(EventId::MouseDown, 3, 10, 10);
-  mouse(EventId::MouseUp, 3, 10, 10);
-  flushMouse();
-  EXPECT_EQ(mouseDown(3), 0);
-}
-
 TEST_F(EventsTest, SwitchingPolledInputClearsItsState) {
   setPolledInput(true);
   key(EventId::KeyDown, 27);

@@ -48,6 +48,17 @@ TEST(SdlEvents, KeysPressOnceAndRepeatMakesNoNewPress) {
   EXPECT_TRUE(translate(key(SDL_KEYDOWN, SDLK_AC_BACK, SDL_SCANCODE_AC_BACK)).empty());
 }
 
+TEST(SdlEvents, AKeyDownCarriesAnAltHeldWithIt) {
+  for (Uint16 mod : {Uint16(KMOD_LALT), Uint16(KMOD_RALT), Uint16(KMOD_NONE), Uint16(KMOD_LCTRL)}) {
+    SDL_Event e = key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN);
+    e.key.keysym.mod = mod;
+    auto down = translate(e);
+    ASSERT_FALSE(down.empty());
+    EXPECT_EQ(down[0].id, EventId::KeyDown);
+    EXPECT_EQ(down[0].mods, (mod & KMOD_ALT) != 0 ? platform::kModAlt : 0) << mod;
+  }
+}
+
 TEST(SdlEvents, EditingKeysAlsoTypeTheirCharacters) {
   struct Case {
     SDL_Keycode sym;

@@ -99,7 +99,8 @@ TEST_F(NamePromptTest, EachRefusedNameSaysWhyAndABlankOneIsTheDialogsToRefuse) {
       {"a:b", -1, "Name Not Allowed"},
       {"a\xC2\x85" "b", -1, "Name Not Allowed"},  // a control character of the upper half
       {"\xC5\x81ukasz", -1, "Name Not Allowed"},  // beyond the files' one byte a character
-      {"Abcdefghijk", -1, "Name Not Allowed"},
+      {"Abcdefghijk", -1, "Name Too Long"},
+      {"Abcdefghij", 1, ""},
       {"", 1, ""},
       {"   ", 1, ""},
       {"Ben", 1, ""},

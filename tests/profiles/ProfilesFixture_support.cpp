@@ -28,6 +28,7 @@ const std::vector<std::pair<std::string, std::string>> kTexts = {
     {"Name Error", "That name is taken."},
     {"Name Starts With Dot", "No dot first."},
     {"Name Not Allowed", "Not that character."},
+    {"Name Too Long", "Too long."},
     {"Could Not Create File", "Cannot create: '"},
     {"Corrupt Save Game", "The saved game is damaged."},
     {"Failed Save File", "Cannot save: "},

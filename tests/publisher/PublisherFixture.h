@@ -20,7 +20,8 @@ class PublisherTest : public GuiTest {
   void bankPicture(const std::string& name, int w, int h);
   // The draws of what the bank holds under the name.
   std::vector<platform::DrawCall> drawsOfBank(const std::string& name) const;
-  // kmouse's update as the game object's tick runs it, at the clock `now`.
+  // kmouse's update as the game object's tick runs it, at the clock `now`;
+  // then the next tick's drain of the events begins.
   void clickTick(int now);
 };
 

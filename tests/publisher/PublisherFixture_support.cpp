@@ -43,7 +43,10 @@ std::vector<platform::DrawCall> PublisherTest::drawsOfBank(const std::string& na
   return drawsOf(picture ? picture->image.get() : nullptr);
 }
 
-void PublisherTest::clickTick(int now) { kmouse->UpdateMouseClicksAt(now); }
+void PublisherTest::clickTick(int now) {
+  kmouse->UpdateMouseClicksAt(now);
+  Game->Mouse->StartDrain();  // what comes next comes in the next tick's drain
+}
 
 void PressAtPresent::present(int sync) {
   HeadlessRenderer::present(sync);

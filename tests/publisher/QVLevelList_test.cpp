@@ -59,6 +59,7 @@ class QVLevelListTest : public PublisherTest {
     clock += 10;
     kmouse->UpdateMouseClicksAt(clock);
     list.Manage();
+    newTick();
     release(1);
     clock += 10;
     kmouse->UpdateMouseClicksAt(clock);

@@ -57,6 +57,7 @@ TEST_F(QVSliderTest, AHeldButtonSetsTheValueUnderThePointer) {
     EXPECT_EQ(set, c.set == 1 ? 1 : 0);
     EXPECT_EQ(slider->Value, c.set == 1 ? c.value : 33);
   }
+  newTick();
   release(1);
   moveMouse(200, 310);
   EXPECT_EQ(slider->Manage(), 0);

@@ -226,6 +226,7 @@ TEST_F(TBezierTest, TestCurveLetsTheButtonsDragTheControlPoints) {
   EXPECT_EQ(b.bx, 120);
   EXPECT_EQ(b.by, 80);
   EXPECT_EQ(b.cx, 0);
+  newTick();
   release(1);
   moveMouse(200, 90);
   press(2);

@@ -267,6 +267,43 @@ TEST_F(DataFiles, DictionaryIsSortedPlayableWords) {
   EXPECT_LE(count, 175000u);
 }
 
+// Real words only: abbreviations and roman numerals are no words, while
+// plurals, verb forms, spelling variants and two-letter words are.
+TEST_F(DataFiles, DictionaryHoldsRealWordsOnly) {
+  auto bytes = bytesOf("data/graphics/words");
+  std::set<std::string> words;
+  std::string word;
+  for (uint8_t b : bytes) {
+    if (b != '\n') {
+      word.push_back(char(b));
+    } else {
+      words.insert(word);
+      word.clear();
+    }
+  }
+  const struct {
+    const char* word;
+    bool in;
+  } cases[] = {
+      {"bd", false},    {"cg", false},   {"fl", false},    {"sp", false},   {"mm", false},
+      {"mph", false},   {"bldg", false}, {"rpm", false},   {"etc", false},  {"approx", false},
+      {"ii", false},    {"iv", false},   {"xv", false},    {"xxiv", false}, {"xxxviii", false},
+      {"be", true},     {"at", true},    {"ox", true},     {"cat", true},   {"bed", true},
+      {"cats", true},   {"running", true}, {"quit", true}, {"mix", true},   {"civic", true},
+      {"gray", true},   {"grey", true},  {"theater", true}, {"theatre", true}, {"phrase", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(words.count(c.word) == 1, c.in) << c.word;
+}
+
+// Where the words come from, with the lists' copyright.
+TEST_F(DataFiles, WordListLicenceIsRecorded) {
+  auto bytes = bytesOf("data/words-licence.txt");
+  std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("wamerican-large"), std::string::npos);
+  EXPECT_NE(text.find("SCOWL"), std::string::npos);
+  EXPECT_NE(text.find("Copyright"), std::string::npos);
+}
+
 TEST_F(DataFiles, FontLicencesAreRecorded) {
   auto bytes = bytesOf("data/font-licence.txt");
   std::string text(bytes.begin(), bytes.end());

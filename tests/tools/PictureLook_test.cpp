@@ -2,8 +2,9 @@
 // frame stands out on both tile sets, the panels laid over other things
 // hide them, button labels and dialog captions read on what is behind them,
 // the quote banner holds the solved phrase's tiles, the help panel holds its
-// content, the "Great!" badge keeps clear of the values, and the loading
-// picture leaves the bar's place open.
+// content, the word box frames the word and its points, the "Great!" badge
+// keeps clear of the values, and the loading picture leaves the bar's place
+// open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Files.h"
@@ -265,16 +267,20 @@ int fntField(const std::string& line, const std::string& key) {
   return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + key.size() + 2);
 }
 
+// A field of a character's line in a bitmap font's description
+// ("font20"), 0 when the font or the character is missing.
+int glyphField(const std::string& font, char ch, const std::string& key) {
+  auto fnt = platform::readFile(kShare + "data/resources/" + font + ".fnt");
+  if (!fnt) return 0;
+  const std::string text(fnt->begin(), fnt->end());
+  const size_t at = text.find("char id=" + std::to_string(int(ch)) + " ");
+  return at == std::string::npos ? 0 : fntField(text.substr(at, text.find('\n', at) - at), key);
+}
+
 TEST(PictureLook, GreatBadgeKeepsClearOfTheValueColumn) {
   // The widest value beside it: "7000" (20 tries x 350), in font20 from
   // x 505, with the text's shadow a pixel further.
-  auto fnt = platform::readFile(kShare + "data/resources/font20.fnt");
-  ASSERT_TRUE(fnt);
-  const std::string text(fnt->begin(), fnt->end());
-  auto advance = [&](char ch) {
-    const size_t at = text.find("char id=" + std::to_string(int(ch)) + " ");
-    return at == std::string::npos ? 0 : fntField(text.substr(at, text.find('\n', at) - at), "xadvance");
-  };
+  auto advance = [](char ch) { return glyphField("font20", ch, "xadvance"); };
   const int valueEnd = 505 + advance('7') + 3 * advance('0') + 1;
   ASSERT_GT(valueEnd, 505 + 20);
 
@@ -289,6 +295,101 @@ TEST(PictureLook, GreatBadgeKeepsClearOfTheValueColumn) {
       }
   const int left = 590 - badge.width() / 2 + first;
   EXPECT_GE(left - valueEnd, 12) << "the badge is " << left - valueEnd << " px from the values";
+}
+
+// The rows a line of text inks when drawn from top y: its glyphs' tops to
+// their bottoms and the shadow a pixel below.
+std::pair<int, int> inkedRows(const std::string& font, const std::string& chars, int y) {
+  int top = 1000, bottom = -1000;
+  for (char ch : chars) {
+    const int offset = glyphField(font, ch, "yoffset"), height = glyphField(font, ch, "height");
+    if (height == 0) continue;
+    top = std::min(top, y + offset);
+    bottom = std::max(bottom, y + offset + height + 1);
+  }
+  return {top, bottom};
+}
+
+TEST(PictureLook, TheWordBoxFramesTheWordAndItsPointsBetweenGuessAndTheLetterRow) {
+  // Centred on (354, 136). The word in font25 from y 117, its points in
+  // font20 from y 150; the Guess button ends at y 88 (28 tall, centred on
+  // 74), the row of used letters starts at 178 (20 tall, centred on 188).
+  const platform::Pixmap box = picture("wordbox.png");
+  int first = -1, last = -1;
+  for (int y = 0; y < box.height(); ++y)
+    if (platform::argbA(box.read(box.width() / 2, y)) > 0) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  ASSERT_GE(first, 0);
+  const int top = 136 - box.height() / 2 + first, bottom = 136 - box.height() / 2 + last;
+  const auto word = inkedRows("font25", "abcdefghijklmnopqrstuvwxyz", 117);
+  const auto points = inkedRows("font20", "Points: 0123456789", 150);
+  ASSERT_LT(word.first, word.second);
+  ASSERT_LT(points.first, points.second);
+  EXPECT_GE(word.first - top, 5) << "the word stands on the box's top rim";
+  EXPECT_GE(bottom - points.second, 3) << "the points hang below the box";
+  EXPECT_GE(top - 88, 6) << "the box meets the Guess button";
+  EXPECT_GE(178 - bottom, 3) << "the box meets the letter row";
+}
+
+// The width of a line of text in a bitmap font.
+int textWidth(const std::string& font, const std::string& text) {
+  int width = 0;
+  for (char ch : text) width += glyphField(font, ch, "xadvance");
+  return width;
+}
+
+TEST(PictureLook, TutorialPagesCoverThePlayScreensTopWhollyOrNotAtAll) {
+  // What stands at the top of the play screen under the pages: the score,
+  // round and tries lines (font25, at their widest), the buttons, the word
+  // box and the row of used letters. Each is left whole or hidden whole:
+  // neither a page's edge nor an arrow runs across it. (A page's soft
+  // shadow fades out over a few pixels; below 1/16 it does not show.)
+  struct Area {
+    const char* what;
+    int x0, y0, x1, y1;  // inclusive
+  };
+  std::vector<Area> areas;
+  const struct {
+    const char* what;
+    int x, y;
+    const char* widest;
+  } lines[] = {{"score", 9, 5, "Score: 999999"},
+               {"round", 9, 60, "Round: 20 / 20"},
+               {"tries", 584, 60, "Tries: 20"}};
+  for (const auto& line : lines) {
+    const auto rows = inkedRows("font25", line.widest, line.y);
+    areas.push_back({line.what, line.x, rows.first, line.x + textWidth("font25", line.widest),
+                     rows.second});
+  }
+  areas.push_back({"menu", 724, 7, 795, 32});
+  areas.push_back({"hint", 724, 35, 795, 60});
+  areas.push_back({"shuffle", 724, 63, 795, 88});
+  areas.push_back({"guess", 345, 60, 454, 87});
+  areas.push_back({"tick", 486, 119, 541, 152});
+  const platform::Pixmap box = picture("wordbox.png");
+  areas.push_back({"word box", 354 - box.width() / 2, 136 - box.height() / 2,
+                   354 + box.width() / 2 - 1, 136 + box.height() / 2 - 1});
+  areas.push_back({"letter row", 180, 178, 620, 197});
+  for (const char* page : {"tutorial01", "tutorial11", "tutorial21", "tutorial31", "tutorial41",
+                           "tutorial42", "tutorial51"}) {
+    const platform::Pixmap p = picture(std::string(page) + ".png");
+    ASSERT_EQ(p.width(), 800) << page;
+    for (const Area& a : areas) {
+      int clear = 0, hidden = 0, all = 0;
+      for (int y = a.y0; y <= a.y1; ++y)
+        for (int x = a.x0; x <= a.x1; ++x) {
+          const int alpha = platform::argbA(p.read(x, y));
+          clear += alpha < 16;
+          hidden += alpha == 255;
+          ++all;
+        }
+      EXPECT_TRUE(clear == all || hidden == all)
+          << page << " lies across the " << a.what << ": " << all - clear << " of " << all
+          << " pixels covered, " << hidden << " hidden";
+    }
+  }
 }
 
 TEST(PictureLook, LoadingPictureLeavesTheBarsPlaceOpen) {

@@ -225,8 +225,9 @@ platform::Pixmap groupBox() {
   return c.pixmap();
 }
 
-platform::Pixmap wordBox() {
-  const int W = 264, H = 34;
+// Centred on (354, 136): it frames the word (from y 117) and its points
+// (from y 150), between the Guess button above and the letter row below.
+platform::Pixmap wordBox(int W, int H) {
   Canvas c(W, H);
   Shape s = roundRect(1, 1, W - 2, H - 2, 9);
   Mask m = Mask::of(W, H, s);
@@ -270,7 +271,8 @@ void makePanels(Output& out, const Sources& src) {
   out.writePicture(g + "letterboxsmall.png", board(228, 4, hex(0x9FE09A)));
   out.writePicture(g + "topbox.png", topBox());
   out.writePicture(g + "victorybox.png", victoryBox());
-  out.writePicture(g + "wordbox.png", wordBox());
+  const std::string word = g + "wordbox.png";
+  out.writePicture(word, wordBox(out.width(word), out.height(word)));
   {
     // The banner behind the quote, with large faint quotation marks;
     // opaque, as the panel below it. It reaches up round the row of the

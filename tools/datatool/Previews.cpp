@@ -88,6 +88,7 @@ void playScreen(Scene& s, bool small) {
   s.put("data/menus/shuffle.png", 724, 63, false);
   s.put("wordbox", 354, 136);
   s.text("SEAL", 254, 117, 26, hex(0xFFFF00));
+  s.text("Points: 360", 254, 150, 21);
   s.put("data/menus/submit.png", 486, 119, false);
   for (int n = 1; n <= 26; ++n) {
     bool used = std::string("AENSDLOT").find(char('A' + n - 1)) != std::string::npos;

@@ -1,6 +1,7 @@
 // The text sources copied as they are, the fonts' licences, and the
 // dictionary filtered from Debian's word list.
 #include <algorithm>
+#include <set>
 
 #include "Tool.h"
 #include "platform/Files.h"
@@ -21,6 +22,50 @@ bool playable(const std::string& w) {
   return std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+void appendSource(std::string& text, const std::string& path) {
+  auto bytes = readSource(path);
+  text.append(bytes.begin(), bytes.end());
+}
+
+// A text beside the data, outside the manifest.
+void writeNote(Output& out, const std::string& path, const std::string& note) {
+  out.writeExtra(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(note.data()),
+                                                note.size()));
+}
+
+// Lines of a text file, without line ends.
+std::vector<std::string> linesOf(const std::vector<uint8_t>& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (uint8_t b : bytes) {
+    if (b == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line.push_back(char(b));
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Every entry the word lists mark as no word: their abbreviation lists (of
+// every spelling) and their list of roman numerals.
+std::set<std::string> noWords(const std::string& folder) {
+  std::set<std::string> entries;
+  int lists = 0;
+  for (const std::string& name : platform::listDir(folder)) {
+    const bool abbreviations = name.find("-abbreviations.") != std::string::npos;
+    const bool numerals = name.rfind("special-roman-numerals.", 0) == 0;
+    if (!abbreviations && !numerals) continue;
+    ++lists;
+    for (std::string& entry : linesOf(readSource(folder + "/" + name))) entries.insert(entry);
+  }
+  if (lists == 0) fail("no abbreviation or roman-numeral lists in " + folder);
+  return entries;
+}
+
 }  // namespace
 
 void makeTexts(Output& out, const Sources& src) {
@@ -39,30 +84,17 @@ void makeTexts(Output& out, const Sources& src) {
       "ExtraBold (Debian package fonts-dosis). Both are licensed under the SIL\n"
       "Open Font License 1.1, quoted below from each package's copyright file.\n\n"
       "=== Carlito ===\n\n";
-  auto licence = readSource(src.licence);
-  note.append(licence.begin(), licence.end());
+  appendSource(note, src.licence);
   note += "\n=== Dosis ===\n\n";
-  auto titleLicence = readSource(src.titleLicence);
-  note.append(titleLicence.begin(), titleLicence.end());
-  out.writeExtra("data/font-licence.txt",
-                 std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(note.data()),
-                                          note.size()));
+  appendSource(note, src.titleLicence);
+  writeNote(out, "data/font-licence.txt", note);
 }
 
 void makeDictionary(Output& out, const Sources& src) {
-  auto bytes = readSource(src.dictionary);
+  const std::set<std::string> excluded = noWords(src.wordLists);
   std::vector<std::string> words;
-  std::string line;
-  for (uint8_t b : bytes) {
-    if (b == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (playable(line)) words.push_back(line);
-      line.clear();
-    } else {
-      line.push_back(char(b));
-    }
-  }
-  if (playable(line)) words.push_back(line);
+  for (std::string& line : linesOf(readSource(src.dictionary)))
+    if (playable(line) && !excluded.count(line)) words.push_back(std::move(line));
   std::sort(words.begin(), words.end());  // byte order
   words.erase(std::unique(words.begin(), words.end()), words.end());
   // The loading bar's last step needs 100,000 lines; the loader holds 175,000.
@@ -73,6 +105,16 @@ void makeDictionary(Output& out, const Sources& src) {
   std::string text;
   for (const auto& w : words) text += w + "\n";
   out.writeText("data/graphics/words", text);
+
+  std::string note =
+      "The dictionary, data/graphics/words, holds the entries of Debian's word\n"
+      "list american-english-large (package wamerican-large) written in 2 to 12\n"
+      "lower-case letters a to z, less those that SCOWL, the Spell-Checker\n"
+      "Oriented Word Lists it is made from (package scowl), files as\n"
+      "abbreviations or roman numerals. SCOWL's copyright, from the scowl\n"
+      "package, follows.\n\n";
+  appendSource(note, src.wordLicence);
+  writeNote(out, "data/words-licence.txt", note);
 }
 
 }  // namespace datatool

@@ -10,6 +10,8 @@ namespace datatool {
 struct Sources {
   std::string repo;        // the source tree (data/ holds the text sources)
   std::string dictionary;  // Debian's word list
+  std::string wordLists;   // the word lists it is made from (Debian scowl)
+  std::string wordLicence;  // their copyright file
   std::string fontRegular;  // Carlito, shipped as calibri.ttf
   std::string fontBold;     // Carlito Bold: the bitmap fonts, small labels
   std::string fontTitle;    // Dosis ExtraBold: titles, the logo and the letters

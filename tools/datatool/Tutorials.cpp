@@ -17,35 +17,43 @@ struct Point {
   float x, y;
 };
 
-// A curved arrow from `from` to `to`, bending through `via`.
-void arrow(Canvas& c, Point from, Point via, Point to) {
+// A curved arrow along a Bezier curve: from its first point to its last,
+// drawn towards the points between (one for a simple bend, two for an S).
+void arrow(Canvas& c, const std::vector<Point>& curve) {
   int W = c.width(), H = c.height();
+  const Point from = curve.front(), to = curve.back();
   auto at = [&](float t) {
-    float u = 1 - t;
-    return Point{u * u * from.x + 2 * u * t * via.x + t * t * to.x,
-                 u * u * from.y + 2 * u * t * via.y + t * t * to.y};
+    std::vector<Point> p = curve;
+    for (size_t n = p.size() - 1; n > 0; --n)
+      for (size_t i = 0; i < n; ++i)
+        p[i] = {p[i].x + (p[i + 1].x - p[i].x) * t, p[i].y + (p[i + 1].y - p[i].y) * t};
+    return p[0];
   };
-  // The shaft stops short of the tip; the head points along the curve.
-  Point end = at(0.9f);
-  float dx = to.x - end.x, dy = to.y - end.y, len = std::hypot(dx, dy);
+  // The shaft runs to the head's base, 16 px short of the tip along the
+  // curve; the head points from there to the tip.
+  float shaftEnd = 1;
+  while (shaftEnd > 0.02f && std::hypot(to.x - at(shaftEnd).x, to.y - at(shaftEnd).y) < 16)
+    shaftEnd -= 0.005f;
+  const Point base = at(shaftEnd);
+  float dx = to.x - base.x, dy = to.y - base.y, len = std::hypot(dx, dy);
   dx /= len, dy /= len;
-  Point base{to.x - dx * 16, to.y - dy * 16};
   Shape body = [](float, float) { return 1e9f; };
   Point prev = from;
   for (int i = 1; i <= 24; ++i) {
-    float t = 0.9f * i / 24.0f;
-    Point p = at(t);
+    Point p = at(shaftEnd * i / 24.0f);
     body = unite(body, capsule(prev.x, prev.y, p.x, p.y, 3.2f));
     prev = p;
   }
-  body = unite(body, capsule(prev.x, prev.y, base.x, base.y, 3.2f));
   Shape head = polygon({{to.x, to.y},
                         {base.x - dy * 11, base.y + dx * 11},
                         {base.x + dy * 11, base.y - dx * 11}});
   Shape all = unite(body, head);
   // Only the arrow's neighbourhood is evaluated.
-  float x0 = std::min({from.x, via.x, to.x}) - 20, x1 = std::max({from.x, via.x, to.x}) + 20;
-  float y0 = std::min({from.y, via.y, to.y}) - 20, y1 = std::max({from.y, via.y, to.y}) + 20;
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+  for (const Point& p : curve) {
+    x0 = std::min(x0, p.x - 20), x1 = std::max(x1, p.x + 20);
+    y0 = std::min(y0, p.y - 20), y1 = std::max(y1, p.y + 20);
+  }
   Shape boxed = [=](float x, float y) {
     if (x < x0 || x > x1 || y < y0 || y > y1) return 100.0f;
     return all(x, y);
@@ -104,22 +112,26 @@ void heading(Canvas& c, const Fonts& fonts, const std::string& text, float cx, f
 
 // A tutorial page: one panel with a heading and text, transparent around.
 // The panel is as tall as its text, or `h` when that is more (room for the
-// page's button).
+// page's button, whose top is `buttonTop`; the text must end above it).
 struct Page {
   float x, y, w, h;
   std::string title;
   std::vector<Text> texts;
-  std::vector<std::array<Point, 3>> arrows;
+  std::vector<std::vector<Point>> arrows;
+  float buttonTop = 0;
+  int bodySize = 17;
 };
 
 platform::Pixmap tutorialPage(const Fonts& fonts, const Page& p) {
   Canvas c(800, 600);
-  float h = std::max(p.h, column(nullptr, fonts, 0, 56, p.w - 36, p.texts, 17) + 14);
+  const float textEnd = column(nullptr, fonts, 0, p.y + 56, p.w - 36, p.texts, p.bodySize);
+  if (p.buttonTop > 0 && textEnd > p.buttonTop - 6) fail("the text of \"" + p.title + "\" runs into its button");
+  float h = std::max(p.h, textEnd - p.y + 14);
   shadowUnder(c, Mask::of(800, 600, roundRect(p.x, p.y, p.w, h, 20)), 0, 5, 6, 0.45f);
   panel(c, p.x, p.y, p.w, h, 20, 1.0f);
   heading(c, fonts, p.title, p.x + p.w / 2, p.y + 30, 24, p.w - 28);
-  column(&c, fonts, p.x + 18, p.y + 56, p.w - 36, p.texts, 17);
-  for (const auto& a : p.arrows) arrow(c, a[0], a[1], a[2]);
+  column(&c, fonts, p.x + 18, p.y + 56, p.w - 36, p.texts, p.bodySize);
+  for (const auto& a : p.arrows) arrow(c, a);
   return c.pixmap();
 }
 
@@ -191,57 +203,75 @@ void makeTutorials(Output& out, const Sources& src) {
   const std::string g = "data/graphics/";
   out.writePicture(g + "helpscreen.png", helpScreen(fonts, out));
 
-  // Tutorial 0: welcome; its Close button is centred on x 400, top 238.
+  // The play screen's lines of text stand at (9, 5) "Score", (9, 60)
+  // "Round" and (584, 60) "Tries", 25 px tall; the pages and their arrows
+  // keep below and beside them. Arrows end beside what they point at.
+  // Tutorial 0: welcome; its Close button is centred on x 400, top 238. The
+  // panel covers the word box and the letter row whole.
   out.writePicture(g + "tutorial01.png",
-                   tutorialPage(fonts, {170, 58, 460, 232, "Welcome to Quillmark!",
+                   tutorialPage(fonts, {160, 94, 480, 196, "Welcome to Quillmark!",
                                         {{"", "A phrase is hidden behind the blank tiles at "
                                               "the top. Build words on the board: each word "
                                               "uncovers its first letter wherever it stands in "
                                               "the phrase. You have 20 tries to find it."}},
-                                        {}}));
-  // Tutorial 1: beside the board (which spans x 219 .. 583).
+                                        {},
+                                        238}));
+  // Tutorial 1: beside the board (its tiles span x 220 .. 582).
   out.writePicture(g + "tutorial11.png",
                    tutorialPage(fonts, {12, 250, 190, 0, "Build a word",
                                         {{"", "Drag across touching letters to build a "
                                               "word. Diagonals count too."}},
-                                        {{Point{110, 402}, Point{130, 452}, Point{226, 442}}}}));
-  // Tutorial 2: to the right, pointing at Submit (514, 136).
+                                        {{{110, 402}, {130, 452}, {213, 442}}}}));
+  // Tutorial 2: to the right, pointing at the tick (486 .. 542, centre y 136).
   out.writePicture(g + "tutorial21.png",
                    tutorialPage(fonts, {598, 214, 192, 0, "Play it!",
                                         {{"", "Press the green tick to play your word. "
                                               "With three letters or more, a click on the "
                                               "last letter plays it too."}},
-                                        {{Point{650, 218}, Point{640, 140}, Point{548, 136}}}}));
-  // Tutorial 3: to the left, pointing at the phrase and the alphabet row.
+                                        {{{650, 218}, {640, 140}, {548, 136}}}}));
+  // Tutorial 3: to the left, pointing at the phrase (its tiles end at y 59)
+  // from below and at the letter row (from x 172, centre y 188) from its
+  // left.
   out.writePicture(g + "tutorial31.png",
                    tutorialPage(fonts, {12, 236, 190, 0, "Letters appear",
                                         {{"", "The first letter of your word now shows in "
                                               "the hidden phrase. Letters you have used "
                                               "light up in the row above the board."}},
-                                        {{Point{70, 240}, Point{120, 110}, Point{290, 66}},
-                                         {Point{150, 240}, Point{160, 196}, Point{180, 191}}}}));
-  // Tutorial 4: the game waits; Next and Close sit centred on x 400, top 255.
+                                        {{{70, 240}, {120, 110}, {290, 66}},
+                                         {{150, 240}, {140, 190}, {166, 189}}}}));
+  // Tutorial 4: the game waits; Next and Close sit centred on x 400, top
+  // 255. Both pages are one panel, over the word box and the letter row
+  // whole. The arrows to Hint (723 .. 795 x 34 .. 60) and Shuffle (62 .. 88)
+  // climb right of the tries line (which ends near x 680).
+  const float panelTop = 96, panelHeight = 210;
   out.writePicture(g + "tutorial41.png",
-                   tutorialPage(fonts, {150, 100, 500, 206, "Twenty tries",
+                   tutorialPage(fonts, {150, panelTop, 500, panelHeight, "Twenty tries",
                                         {{"", "Every round gives you 20 tries. A word costs "
                                               "one, and so does Shuffle (new letters on the "
                                               "board). Hint shows a letter of the phrase for "
                                               "two, plus one for every time it is there."}},
-                                        {{Point{610, 104}, Point{640, 52}, Point{716, 48}},
-                                         {Point{640, 130}, Point{690, 110}, Point{716, 80}}}}));
+                                        {{{640, 118}, {704, 118}, {698, 52}, {718, 47}},
+                                         {{640, 160}, {740, 165}, {759, 130}, {759, 94}}},
+                                        255}));
+  // Pointing at Guess (345 .. 455 x 60 .. 88) from its left.
   out.writePicture(g + "tutorial42.png",
-                   tutorialPage(fonts, {150, 120, 500, 186, "Guess any time",
+                   tutorialPage(fonts, {150, panelTop, 500, panelHeight, "Guess any time",
                                         {{"", "Know the phrase? Press Guess and type its "
                                               "missing letters. Every try you have left "
                                               "earns bonus points."}},
-                                        {{Point{330, 124}, Point{330, 84}, Point{346, 78}}}}));
-  // Tutorial 5: the small board (x 296 .. 504); Close centred on x 645, top 350.
+                                        {{{300, 114}, {300, 74}, {339, 74}}},
+                                        255}));
+  // Tutorial 5: the small board (x 286 .. 514); Close centred on x 645, top
+  // 350; the arrow to the tick as on the large board's page.
   out.writePicture(g + "tutorial51.png",
-                   tutorialPage(fonts, {522, 208, 246, 192, "The small board",
-                                        {{"", "Pick letters in any order. Click the last "
-                                              "letter again to play the word, or to take "
-                                              "that letter back."}},
-                                        {{Point{528, 300}, Point{512, 330}, Point{490, 340}}}}));
+                   tutorialPage(fonts, {518, 202, 276, 198, "The small board",
+                                        {{"", "Pick letters in any order; the green tick "
+                                              "plays your word. A click on the last letter "
+                                              "plays a word of three letters or more, or "
+                                              "else takes it back."}},
+                                        {{{650, 206}, {640, 140}, {548, 136}}},
+                                        350,
+                                        16}));
 }
 
 }  // namespace datatool

@@ -3,7 +3,8 @@
 // data.pak) and copies the text sources. Same input, same bytes.
 //
 //   quill_datatool --manifest FILE --repo DIR --out DIR --preview DIR
-//                  --dict FILE --font-regular FILE --font-bold FILE
+//                  --dict FILE --word-lists DIR --word-licence FILE
+//                  --font-regular FILE --font-bold FILE
 //                  --font-title FILE --licence FILE --title-licence FILE
 //                  [--stamp FILE]
 #include <chrono>
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   Sources src;
   src.repo = arg("repo");
   src.dictionary = arg("dict");
+  src.wordLists = arg("word-lists");
+  src.wordLicence = arg("word-licence");
   src.fontRegular = arg("font-regular");
   src.fontBold = arg("font-bold");
   src.fontTitle = arg("font-title");

@@ -237,8 +237,9 @@ int TGamePlay::LogicTutorial() {
     TutorialSwitch(k) = 0;
     if (overlay) overlay->showThisTutorial = 0;
     enableGameLogic = 1;
-    // The click that closed it selects no letter.
-    if (k <= 2 && states) states->hasJustMadeSelection = 1;
+    // The click that closed it selects no letter. The word page is closed by
+    // the word turning valid, often in the middle of a drag, which goes on.
+    if ((k == 0 || k == 2) && states) states->hasJustMadeSelection = 1;
     if (k == 4) over = true;
     break;
   }

@@ -28,7 +28,8 @@ int button(Uint8 sdlButton) {
 void keyDown(const SDL_KeyboardEvent& key, std::vector<Event>& out) {
   const int code = virtualKey(key.keysym.sym, key.keysym.scancode);
   // Auto-repeat makes no new press.
-  if (!key.repeat && code >= 0 && code <= 255) out.push_back({EventId::KeyDown, code});
+  if (!key.repeat && code >= 0 && code <= 255)
+    out.push_back({EventId::KeyDown, code, 0, 0, (key.keysym.mod & KMOD_ALT) != 0 ? kModAlt : 0});
   // Characters that text input does not bring. Backspace repeats like typed
   // text; Enter and Escape once per press, so that holding them does not
   // run through dialogs.

@@ -34,6 +34,37 @@ TEST_F(AltEnterTest, AQuickAltEnterOnTheTitleOnlySwitchesTheScreenMode) {
   }
 }
 
+// As remote desktops and automation send it: Alt is down only around Enter's
+// press, and the whole chord comes and goes before the keys are read. Alt
+// may show only as the Enter event's modifier (held since before the window
+// had the keyboard).
+TEST_F(AltEnterTest, AChordComeAndGoneWithinOneTickSwitchesOnceAndNoScreenSeesItsEnter) {
+  const struct {
+    const char* what;
+    int alt;  // the Alt key pressed around Enter, 0 none
+    int mods;  // the modifiers Enter's own event carries
+  } cases[] = {
+      {"left Alt", platform::KEY_LALT, 0},
+      {"right Alt", platform::KEY_RALT, 0},
+      {"left Alt, carried by Enter", platform::KEY_LALT, platform::kModAlt},
+      {"only carried by Enter", 0, platform::kModAlt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = Game->FullScreen;
+    if (c.alt != 0) PressKey(c.alt);
+    platform::postEvent({platform::EventId::KeyDown, platform::KEY_ENTER, 0, 0, c.mods});
+    Post(platform::EventId::KeyChar, 13);
+    ReleaseKey(platform::KEY_ENTER);
+    if (c.alt != 0) ReleaseKey(c.alt);
+    Tick();
+    EXPECT_EQ(Game->FullScreen, 1 - before);
+    Tick(3);
+    EXPECT_EQ(Game->FullScreen, 1 - before) << "one switch";
+    EXPECT_EQ(Game->CurrentTScreen, TitleScreen) << "the title's Enter was not pressed";
+  }
+}
+
 TEST_F(AltEnterTest, AHeldAltEnterSwitchesOnce) {
   const int before = Game->FullScreen;
   PressKey(platform::KEY_LALT);
