@@ -9,7 +9,8 @@ The screenshot is the 800x600 picture as a binary PPM. Each cell is matched
 against the game's own tile pictures (the large board's "1".."26", the small
 board's "s1".."s26"); the word follows the board's rule (touching tiles on
 the large board, any tiles on the small one). Prints nothing when no word
-is found. With FIRST_ROW, the word starts on that row of the board or a
+is found. Everyday words (those of SCOWL's most common lists) come before
+rarer ones. With FIRST_ROW, the word starts on that row of the board or a
 lower one; with LETTERS, a word beginning with one of them is taken when
 the board has one.
 """
@@ -81,29 +82,37 @@ def main():
                 words.add(w)
                 for i in range(1, len(w)):
                     prefixes.add(w[:i])
-    best = []
+    # Everyday words first: those of SCOWL's smaller (more common) lists.
+    common = set()
+    for size_name in ("10", "20", "35"):
+        try:
+            with open(f"/usr/share/dict/scowl/english-words.{size_name}", encoding="latin-1") as f:
+                common.update(line.strip() for line in f)
+        except OSError:
+            pass
+    found = {}
 
     def touching(a, b):
         return board == "small" or (abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1)
 
     def walk(path, text):
-        nonlocal best
-        if text in words and len(path) > len(best):
-            best = list(path)
-        if text not in prefixes or len(best) >= 5:
+        if text in words and text not in found:
+            found[text] = list(path)
+        if text not in prefixes:
             return
         for spot, letter in letters.items():
             if spot not in path and touching(path[-1], spot):
                 walk(path + [spot], text + letter)
 
-    starts = [s for s in letters if s[1] >= first_row]
-    for wanted in ([s for s in starts if letters[s][0] in first_letters], starts):
-        for spot in wanted:
+    for spot in letters:
+        if spot[1] >= first_row:
             walk([spot], letters[spot])
-            if len(best) >= 5:
-                break
-        if best:
-            break
+    # A wanted first letter, an everyday word, then the longer up to five.
+    best = []
+    if found:
+        word = max(found, key=lambda w: (w[0] in first_letters, w in common,
+                                         min(len(w), 5), w))
+        best = found[word]
     print(" ".join(letters[s] for s in best), file=sys.stderr)
     for c, r in best:
         print(x0 + 52 * c, y0 + 52 * r)
