@@ -18,8 +18,9 @@ int IsValidPlayerName(const std::string& name);
 std::shared_ptr<TDialogTextInput> EnterNamePrompt(int cancel);
 // The prompt's check: -1 with the text of the reason in error ("Name Error"
 // when a player of that name exists; a name beginning with ".", a name too
-// long and one that cannot name a file each have their own), else 1 with error empty. A blank name
-// passes here and is refused, without a message, by the dialog itself.
+// long and one that cannot name a file each have their own), else 1 with
+// error empty. A blank name passes here and is refused, without a message,
+// by the dialog itself.
 int CheckPlayerName(const std::string& name, std::string& error);
 // Makes the named player current (all categories on, hooks installed), loads
 // it (which writes its first files) and stores the name in the settings. 0.

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../../tools/datatool/Manifest.h"
 #include "platform/Audio.h"
@@ -242,45 +245,44 @@ TEST_F(DataFiles, ParticleEffectsAreTenRecordsThatEnd) {
   }
 }
 
+// The lines of the word list, each ended by its '\n'.
+std::vector<std::string> linesOf(const std::vector<uint8_t>& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (uint8_t b : bytes) {
+    if (b != '\n') {
+      line.push_back(char(b));
+    } else {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+  }
+  return lines;
+}
+
 TEST_F(DataFiles, DictionaryIsSortedPlayableWords) {
   auto bytes = bytesOf("data/graphics/words");
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes.back(), '\n');
   std::string previous;
-  size_t count = 0;
-  std::string word;
-  for (uint8_t b : bytes) {
-    if (b != '\n') {
-      word.push_back(char(b));
-      continue;
-    }
-    ++count;
+  const std::vector<std::string> words = linesOf(bytes);
+  for (const std::string& word : words) {
     ASSERT_GE(word.size(), 2u) << word;
     ASSERT_LE(word.size(), 12u) << word;
     ASSERT_TRUE(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         << word;
     ASSERT_LT(previous, word) << "byte order, no duplicates";
     previous = word;
-    word.clear();
   }
-  EXPECT_GE(count, 100000u);
-  EXPECT_LE(count, 175000u);
+  EXPECT_GE(words.size(), 100000u);
+  EXPECT_LE(words.size(), 175000u);
 }
 
 // Real words only: abbreviations and roman numerals are no words, while
 // plurals, verb forms, spelling variants and two-letter words are.
 TEST_F(DataFiles, DictionaryHoldsRealWordsOnly) {
-  auto bytes = bytesOf("data/graphics/words");
-  std::set<std::string> words;
-  std::string word;
-  for (uint8_t b : bytes) {
-    if (b != '\n') {
-      word.push_back(char(b));
-    } else {
-      words.insert(word);
-      word.clear();
-    }
-  }
+  const std::vector<std::string> lines = linesOf(bytesOf("data/graphics/words"));
+  const std::set<std::string> words(lines.begin(), lines.end());
   const struct {
     const char* word;
     bool in;

@@ -270,9 +270,13 @@ int fntField(const std::string& line, const std::string& key) {
 // A field of a character's line in a bitmap font's description
 // ("font20"), 0 when the font or the character is missing.
 int glyphField(const std::string& font, char ch, const std::string& key) {
-  auto fnt = platform::readFile(kShare + "data/resources/" + font + ".fnt");
-  if (!fnt) return 0;
-  const std::string text(fnt->begin(), fnt->end());
+  static std::map<std::string, std::string> read;  // each description once
+  auto known = read.find(font);
+  if (known == read.end()) {
+    auto fnt = platform::readFile(kShare + "data/resources/" + font + ".fnt");
+    known = read.emplace(font, fnt ? std::string(fnt->begin(), fnt->end()) : "").first;
+  }
+  const std::string& text = known->second;
   const size_t at = text.find("char id=" + std::to_string(int(ch)) + " ");
   return at == std::string::npos ? 0 : fntField(text.substr(at, text.find('\n', at) - at), key);
 }

@@ -125,7 +125,8 @@ struct Page {
 platform::Pixmap tutorialPage(const Fonts& fonts, const Page& p) {
   Canvas c(800, 600);
   const float textEnd = column(nullptr, fonts, 0, p.y + 56, p.w - 36, p.texts, p.bodySize);
-  if (p.buttonTop > 0 && textEnd > p.buttonTop - 6) fail("the text of \"" + p.title + "\" runs into its button");
+  if (p.buttonTop > 0 && textEnd > p.buttonTop - 6)
+    fail("the text of \"" + p.title + "\" runs into its button");
   float h = std::max(p.h, textEnd - p.y + 14);
   shadowUnder(c, Mask::of(800, 600, roundRect(p.x, p.y, p.w, h, 20)), 0, 5, 6, 0.45f);
   panel(c, p.x, p.y, p.w, h, 20, 1.0f);
