@@ -30,7 +30,9 @@ void InstallProgramHooks() {
   LoadDictionaryHook = [](const std::string& path) { wordlist->Init(path); };
   SaveCurrentPlayerHook = [] {
     if (!currentProfile || !currentProfile->savedata) return;
-    if (!gameplay || gameplay->AllowSave() != 0) currentProfile->Save();
+    if (gameplay && gameplay->AllowSave() == 0) return;
+    if (gameplay) gameplay->SettleFlights();
+    currentProfile->Save();
   };
   qcShutdownFunction = [] { Shutdown(); };
   if (wordlist) {

@@ -70,7 +70,7 @@ TEST_F(ShutdownTest, ThePlayerIsSavedOnlyWhenTheGameAllowsIt) {
       {true, false, -1, 0},
       {true, true, -1, 1},
       {true, true, TGamePlay::stateNormal, 1},
-      {true, true, TGamePlay::stateVictoryMessage, 1},
+      {true, true, TGamePlay::stateVictoryMessage, 0},
       {true, true, TGamePlay::stateVictory, 0},
       {true, true, TGamePlay::stateVictoryBox, 0},
       {true, true, TGamePlay::stateGameOver, 0},

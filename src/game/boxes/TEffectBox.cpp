@@ -166,6 +166,32 @@ int TEffectBox::Draw() {
   return 0;
 }
 
+int TEffectBox::LandAll() {
+  if (!effects) return 0;
+  TPhraseBox* phrase = gameplay ? gameplay->phrasebox.get() : nullptr;
+  TScoreBox* score = gameplay ? gameplay->scorebox.get() : nullptr;
+  effects->ForEach([&](TEffect& effect) {
+    switch (effect.effecttype) {
+      case 1:
+      case 4:
+        // A landed flight's burst does the rest.
+        if (effect.done == 0 && phrase) phrase->RevealLetter(effect.content);
+        break;
+      case 2:
+        if (phrase) phrase->RevealLetter(effect.content);
+        break;
+      case 3:
+        if (effect.done == 0 && score) score->SubmitWord(effect.word);
+        break;
+      default:
+        break;
+    }
+  });
+  effects = nullptr;
+  PlayRevealedLetterSound = 0;
+  return 0;
+}
+
 void TEffectBox::Add(const TEffectPtr& effect) {
   if (!effects) effects = std::make_shared<TObjectList<TEffect>>();
   effects->AddLast(effect);

@@ -26,6 +26,11 @@ class TEffectBox {
   // Moves the flights, runs their landings, counts down and removes.
   virtual int Logic();
   virtual int Draw();
+  // Every flight and burst still pending lands at once, silently: its letter
+  // uncovered, the word scored with its statistics. The list is emptied, so
+  // nothing lands twice. The phrase is not checked here; a continued game
+  // checks it when its board is dealt.
+  virtual int LandAll();
 
  private:
   // Whether Logic ran since the last Draw: when it did not, the round

@@ -220,5 +220,16 @@ int TGamePlay::StartGuessing() {
 }
 
 int TGamePlay::AllowSave() {
-  return state == stateVictory || state == stateVictoryBox || state == stateGameOver ? 0 : 1;
+  // The victory saved the game as it began, before the phrase's bonus; a
+  // save during its message would store the bonus beside a phrase that a
+  // continued game wins, and pays, again.
+  return state == stateVictoryMessage || state == stateVictory || state == stateVictoryBox ||
+                 state == stateGameOver
+             ? 0
+             : 1;
+}
+
+int TGamePlay::SettleFlights() {
+  if (InPlay() && effectBox) effectBox->LandAll();
+  return 0;
 }

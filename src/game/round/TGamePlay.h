@@ -114,9 +114,15 @@ class TGamePlay {
   virtual int StartGuessing();
   // The green arrows: the last try is for a guess.
   virtual int NoMoreTriesLeft();
-  // 0 from the victory on (the victory and the game's end save the player
-  // themselves), 1 otherwise.
+  // 0 from the victory on, its message included (the victory and the game's
+  // end save the player themselves), 1 otherwise.
   virtual int AllowSave();
+  // The game is saved on the way out while a word's or a hint's flights are
+  // in the air (they stand still under the menu, the guess box, a tutorial
+  // page or the leave question): they land at once, so the save keeps the
+  // word the player paid a try for. Only in play, where they would still
+  // land; from the victory on they go with the round.
+  virtual int SettleFlights();
 
  private:
   int highScoreStepDone = 0;  // the game's end has had its high-score step

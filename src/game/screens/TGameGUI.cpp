@@ -146,8 +146,10 @@ int TGameGUI::CheckInputDialogs() {
 int TGameGUI::BackToMenu() {
   RestoreMusicVolume();
   FadeOutToScreen(TitleScreen);
-  if (currentProfile && currentProfile->savedata && gameplay->AllowSave() == 1)
+  if (currentProfile && currentProfile->savedata && gameplay->AllowSave() == 1) {
+    gameplay->SettleFlights();
     currentProfile->Save();
+  }
   return 0;
 }
 

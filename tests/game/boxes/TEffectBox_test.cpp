@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "BoxesFixture.h"
 #include "game/boxes/TScoreBox.h"
 #include "gfx/raraz_particle_engine/TRarazParticleFX.h"
@@ -258,6 +260,35 @@ TEST_F(EffectBoxTest, AWordThatLandsBeforeItsLettersIsSilentAndTheNextWordResets
   ASSERT_GT(ticksUntilDone(all().back()), 0);
   EXPECT_EQ(plays("awardpoints"), 0);
   EXPECT_EQ(box.PlayRevealedLetterSound, 0);
+}
+
+// The game is left with flights in the air: each lands as it would have,
+// at once, without a sound, and none can land again.
+TEST_F(EffectBoxTest, LandAllCompletesEveryPendingLandingAtOnceAndSilently) {
+  record().numWords = 0;
+  box.StartCompletedWordButDidNotRevealPhrase("cart");
+  ASSERT_GT(ticksUntilDone(all()[0]), 0);  // scored already
+  box.StartInsertHintLetter(300, 100, 9);
+  ASSERT_GT(ticksUntilDone(all().back()), 0);
+  tick(10);  // its burst has not shown the letter yet
+  box.StartInsertedLetter(400, 100, 4);
+  box.StartCompletedWordButDidNotRevealPhrase("east");
+  box.StartInsertHintLetter(300, 100, 7);
+  tick(2);
+  ASSERT_TRUE(phrase().revealed.empty());
+  const int sounds = plays("revealletter") + plays("awardpoints");
+
+  box.LandAll();
+  std::set<int> revealed(phrase().revealed.begin(), phrase().revealed.end());
+  EXPECT_EQ(revealed, (std::set<int>{4, 7, 9}));
+  EXPECT_EQ(game->scorebox->scoreadder,
+            game->scorebox->GetWordScore("cart") + game->scorebox->GetWordScore("east"));
+  EXPECT_EQ(record().numWords, 2);
+  EXPECT_EQ(phrase().checks, 0);  // a continued game checks when it is dealt
+  EXPECT_EQ(plays("revealletter") + plays("awardpoints"), sounds);
+  EXPECT_EQ(box.effects, nullptr);
+  tick(1000);
+  EXPECT_EQ(record().numWords, 2);
 }
 
 TEST_F(EffectBoxTest, DrawRendersEveryEffectsParticles) {

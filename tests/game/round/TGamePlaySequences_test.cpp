@@ -76,7 +76,7 @@ TEST_F(SequenceTest, ASolvedPhraseRunsTheVictoryToTheStatisticsPanel) {
   EXPECT_EQ(gameplay->currentword->word, "");
   EXPECT_EQ(gameplay->goodMatchCounter, 0.0f);
   EXPECT_EQ(gameplay->state, TGamePlay::stateVictoryMessage);
-  EXPECT_EQ(gameplay->AllowSave(), 1);
+  EXPECT_EQ(gameplay->AllowSave(), 0) << "the victory saved the game itself";
 
   // 420 + 250 + 100 ticks of message.
   Ticks(419);

@@ -163,8 +163,8 @@ TEST_F(GamePlayTest, EscapeAndEnterByState) {
   EXPECT_EQ(guess->submits, 1) << "Enter submits only a guess";
 }
 
-TEST_F(GamePlayTest, SavingIsLeftToTheVictoryFromItsFallOn) {
-  const int allowed[] = {1, 1, 0, 1, 0, 0, 1};  // by state 0..6
+TEST_F(GamePlayTest, SavingIsLeftToTheVictoryFromItsMessageOn) {
+  const int allowed[] = {1, 1, 0, 1, 0, 0, 0};  // by state 0..6
   for (int state = 0; state <= 6; ++state) {
     gameplay->state = state;
     EXPECT_EQ(gameplay->AllowSave(), allowed[state]) << state;
