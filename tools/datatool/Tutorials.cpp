@@ -230,14 +230,18 @@ void makeTutorials(Output& out, const Sources& src) {
                                               "With three letters or more, a click on the "
                                               "last letter plays it too."}},
                                         {{{650, 218}, {640, 140}, {548, 136}}}}));
-  // Tutorial 3: to the left, pointing at the phrase (its tiles end at y 59)
-  // from below and at the letter row (from x 172, centre y 188) from its
-  // left.
+  // Tutorial 3: it opens after a word whose first letter uncovered nothing
+  // (the phrase lacks it, or it shows already) and stays until a word's
+  // letter goes to the phrase, so it must not say that one just did. To the
+  // left, pointing at the phrase (its tiles end at y 59) from below and at
+  // the letter row (from x 172, centre y 188) from its left.
   out.writePicture(g + "tutorial31.png",
-                   tutorialPage(fonts, {12, 236, 190, 0, "Letters appear",
-                                        {{"", "The first letter of your word now shows in "
-                                              "the hidden phrase. Letters you have used "
-                                              "light up in the row above the board."}},
+                   tutorialPage(fonts, {12, 236, 190, 0, "Found or not",
+                                        {{"", "A word's first letter shows in the hidden "
+                                              "phrase only when the phrase holds it. The "
+                                              "row above the board lights up every first "
+                                              "letter you play, found or not."},
+                                         {"", "Keep making words!"}},
                                         {{{70, 240}, {120, 110}, {290, 66}},
                                          {{150, 240}, {140, 190}, {166, 189}}}}));
   // Tutorial 4: the game waits; Next and Close sit centred on x 400, top

@@ -9,6 +9,7 @@
 #include "game/boxes/TTutorial.h"
 #include "game/round/TCurrentWord.h"
 #include "game/round/TGamePlay.h"
+#include "game/round/TPhraseBox.h"
 #include "game/screens/ScreensFixture.h"
 #include "game/screens/TGameScreen.h"
 #include "game/screens/TPlayScreen.h"
@@ -48,6 +49,25 @@ class TutorialPlayTest : public screenstest::ScreensTest {
       gameplay->letterbox->letters(int(i), 0)->letter = letters[i] - 'a' + 1;
   }
   static int Tries() { return currentProfile->savedata->triesLeft; }
+  // Clicks the row's first tiles one after the other, waits for the word's
+  // check, and clicks its last tile again, which plays a valid word.
+  void PlayRow(const std::string& letters) {
+    SetRow(letters);
+    for (size_t i = 0; i < letters.size(); ++i) {
+      const auto [x, y] = Centre(int(i), 0);
+      Click(x, y);
+    }
+    Tick(2);
+    ASSERT_EQ(gameplay->currentword->word, letters);
+    ASSERT_EQ(gameplay->currentword->isValidWord, 1) << letters;
+    const auto [x, y] = Centre(int(letters.size()) - 1, 0);
+    Click(x, y);
+    ASSERT_EQ(gameplay->currentword->word, "") << letters << " was played";
+  }
+  static bool Used(char letter) { return gameplay->phrasebox->usedLetters[size_t(letter - 'a')]; }
+  static bool PageShows(const std::shared_ptr<TTutorial>& page) {
+    return gameplay->state == TGamePlay::stateTutorial && page && page->showThisTutorial != 0;
+  }
 };
 
 // "be" is a word on the way to "bed": it closes the word page in the middle
@@ -78,6 +98,37 @@ TEST_F(TutorialPlayTest, ADragWhoseFirstLettersMakeAWordBuildsTheWholeWordAndATa
   EXPECT_EQ(Tries(), tries - 1) << "the tap on the last letter played the word";
   EXPECT_EQ(gameplay->letterbox->numSelected, 0);
   EXPECT_EQ(showtutorial2, 0) << "and closed the page that asks for it";
+}
+
+// What the letters page tells, as the round does it: it comes after a word
+// whose first letter the phrase lacks, which lights that letter in the row
+// above the board and uncovers nothing; it stays until a word's first letter
+// goes to the phrase, where it shows and lights in the row as well.
+TEST_F(TutorialPlayTest, TheLettersPageComesAfterAWordThatUncoversNothingAndWaitsForOneThatDoes) {
+  StartUnderTheWordPage();
+  gameplay->phrasebox->phrase = "red cat";
+  const std::string phraseLetters = "redcat";
+
+  PlayRow("bed");
+  Tick(2);
+  EXPECT_EQ(showtutorial2, 0);
+  EXPECT_TRUE(PageShows(gameplay->Tutorial3)) << "a \"b\" is not in the phrase";
+  EXPECT_TRUE(Used('b')) << "the row lights the letter played, found or not";
+  Tick(1000);  // any flight has landed
+  for (char c : phraseLetters) EXPECT_FALSE(Used(c)) << c << ": nothing is uncovered";
+  EXPECT_TRUE(PageShows(gameplay->Tutorial3)) << "the page waits for a letter that is found";
+
+  PlayRow("cat");
+  Tick(2);
+  EXPECT_EQ(showtutorial3, 0);
+  ASSERT_TRUE(PageShows(gameplay->Tutorial4)) << "the two-page tutorial follows";
+  EXPECT_FALSE(Used('c')) << "the flight is held while that page shows";
+  Click(gameplay->Tutorial4->menu, "tutnext");
+  Click(gameplay->Tutorial4->menu, "tutclose");
+  Tick(1000);
+  EXPECT_EQ(gameplay->state, TGamePlay::stateNormal);
+  EXPECT_TRUE(Used('c')) << "the found letter shows in the phrase and lights in the row";
+  for (char c : std::string("redat")) EXPECT_FALSE(Used(c)) << c;
 }
 
 }  // namespace
