@@ -98,6 +98,12 @@ void ProgramRun() {
     ProgramStartUp();
     startedUp = true;
     GameInits();
+    // A close asked for while the game was starting (the splash, the
+    // loading screen) ends it now that nothing is half done: the title's
+    // fade-in would drop it.
+    Game->DoPeekEvent();
+    Game->ReadShortcutKeys();
+    if (Game->GameTerminated() == -1) Shutdown();
     Game->FixedRateLogic->Init();
     Game->NoTimingTicks = 3;
     TRarazParticle::SetImage(Game->ImagePath + "particles.png");

@@ -1,11 +1,13 @@
 // A request to quit always ends the real program (under Xvfb) through its
-// shutdown: made while paused, with a game in progress, which is kept. And
-// an X error the program's requests meet: about a window that no longer
-// exists it is logged and the game goes on; any other ends it through the
-// fatal-error report, never through Xlib's own exit.
+// shutdown: made while paused, with a game in progress, which is kept; made
+// while it starts (the splash, the loading screen), with nothing half
+// written. And an X error the program's requests meet: about a window that
+// no longer exists it is logged and the game goes on; any other ends it
+// through the fatal-error report, never through Xlib's own exit.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,15 +22,43 @@
 #include "profiles/RunningGame.h"
 #include "startup/Shutdown.h"
 #include "support/ProgramRun.h"
+#include "util/ccIni.h"
 
 namespace {
 
 using namespace programtest;
 
+// The game's window once it shows (0 when it does not within ten seconds).
+unsigned long GameWindow(const std::string& log) {
+  for (int tries = 0; tries < 100; ++tries) {
+    if (testsupport::WaitFor(testsupport::Spawn({"xdotool", "search", "--onlyvisible", "--name",
+                                                 "Quillmark"},
+                                                {}, log),
+                             5000) == 0) {
+      const std::string found = ReadText(log);
+      if (!found.empty()) return std::stoul(found);
+    }
+    platform::delay(100);
+  }
+  return 0;
+}
+
 enum class Request { ControlQ, CloseBox };
 
 void PrintTo(Request request, std::ostream* out) {
   *out << (request == Request::ControlQ ? "Ctrl+Q" : "the close box");
+}
+
+// Ctrl+Q held as a person holds it, or the close box.
+void Ask(Request request, unsigned long window) {
+  if (request == Request::CloseBox) {
+    EXPECT_TRUE(SendCloseBox(window));
+    return;
+  }
+  EXPECT_EQ(testsupport::RunTool({"xdotool", "keydown", "ctrl", "sleep", "0.3", "key", "q",
+                                  "sleep", "0.3", "keyup", "ctrl"},
+                                 {}),
+            0);
 }
 
 class PausedQuit : public PlayedGame, public ::testing::WithParamInterface<Request> {};
@@ -72,6 +102,47 @@ INSTANTIATE_TEST_SUITE_P(Requests, PausedQuit,
                          [](const auto& info) {
                            return info.param == Request::ControlQ ? "ControlQ" : "CloseBox";
                          });
+
+TEST(QuitWhileStarting, EndsTheProgramOnceLoadedWithNothingHalfWritten) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no display";
+  struct Case {
+    const char* name;
+    Request request;
+    bool skipSplash;  // a click first: the request comes as loading begins
+  } cases[] = {
+      {"Ctrl+Q on the splash", Request::ControlQ, false},
+      {"the close box on the splash", Request::CloseBox, false},
+      {"the close box as the loading begins", Request::CloseBox, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Install install;  // a first start
+    Program program(install);
+    ASSERT_TRUE(program.started());
+    const unsigned long window = GameWindow(install.root + "window.txt");
+    ASSERT_NE(window, 0u) << program.Errors();
+    platform::delay(1000);  // the splash fades in
+    ASSERT_EQ(program.WaitForExit(0), -1) << program.Errors();
+    // Keys go to the window under the pointer when no window manager runs.
+    const std::string id = std::to_string(window);
+    ASSERT_EQ(testsupport::RunTool({"xdotool", "mousemove", "--window", id, "400", "300"}, {}), 0);
+    if (c.skipSplash) {
+      ASSERT_EQ(testsupport::RunTool({"xdotool", "click", "1"}, {}), 0);
+    }
+    Ask(c.request, window);
+    EXPECT_EQ(program.WaitForExit(10000), 0) << program.Errors();
+
+    EXPECT_TRUE(install.Has("goodexit.dat"));
+    EXPECT_FALSE(install.Has("ErrorLog.txt"));
+    for (const auto& entry : std::filesystem::directory_iterator(install.Writable() + "profiles")) {
+      EXPECT_NE(entry.path().extension(), ".dat") << "no player yet: " << entry.path();
+    }
+    EXPECT_EQ(ReadText(install.Writable() + "config.ini"),
+              "SHOWTIMER=1\r\nBACKGROUND=0\r\nTUTORIAL1=1\r\nTUTORIAL2=1\r\nTUTORIAL3=1\r\n"
+              "TUTORIAL4=1\r\nTUTORIAL5=1\r\nTUTORIAL0=1\r\nFIRSTRUN=0\r\n");
+    EXPECT_EQ(ccReadIniLine(install.Writable() + "quillmark.ini", "FULL SCREEN"), "0");
+  }
+}
 
 TEST_F(InProcessGame, AnXErrorAboutAWindowThatIsGoneIsLoggedAndTheGameGoesOn) {
   Start();

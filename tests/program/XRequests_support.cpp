@@ -23,6 +23,21 @@ class Connection {
 
 }  // namespace
 
+bool SendCloseBox(unsigned long window) {
+  Connection x;
+  if (!x.get()) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(x.get(), "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = long(XInternAtom(x.get(), "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(x.get(), window, False, NoEventMask, &e) != 0;
+  XSync(x.get(), False);
+  return sent;
+}
+
 bool AskAboutADestroyedWindow() {
   Connection x;
   if (!x.get()) return false;
