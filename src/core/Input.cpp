@@ -100,7 +100,10 @@ void InputKeyDown(int code, int mods) {
   if (!ValidCode(code)) return;
   KeyStates[size_t(code)] = 1;
   Keys[size_t(code)] += 1;
-  if (code == platform::KEY_Q && ccControlDown() != 0) ControlQPressed = 1;
+  // Control as the Q's own event carries it too: a flush (a fade finished by
+  // the Control press itself, the end of the splash) forgets a Control held.
+  if (code == platform::KEY_Q && ((mods & platform::kModControl) != 0 || ccControlDown() != 0))
+    ControlQPressed = 1;
   if (code == platform::KEY_ENTER &&
       ((mods & platform::kModAlt) != 0 || KeyStates[platform::KEY_LALT] != 0 ||
        KeyStates[platform::KEY_RALT] != 0))

@@ -44,7 +44,7 @@ int FlushMouse();
 
 // The event side: a key-down, key-up or typed character reaching the arrays.
 // Codes outside 0..255 are dropped; a full ring drops the character.
-// mods: the event's modifier bits (platform::kModAlt).
+// mods: the event's modifier bits (platform::kModAlt, kModControl).
 void InputKeyDown(int code, int mods = 0);
 // 1 once Q went down while a Control key was held (the quit shortcut), until
 // the shortcut check takes it or the keys are flushed: a quick Ctrl+Q may be

@@ -305,6 +305,11 @@ class TGame {
   virtual int LogicStopped();
   virtual int PreScreenLogic();
   virtual int DoPeekEvent();
+  // Empties the event queue when polled input ends (it read those events
+  // already): the input is dropped, but a close request among it (the close
+  // box, the game's quit keys) is kept in TerminatedEvent for the next tick.
+  // Answers TerminatedEvent.
+  virtual int TakeCloseRequests();
   virtual int ScreenDraw();
   virtual int PostDraw();
   virtual int ScreenChange();

@@ -42,7 +42,9 @@ void TakeEnterPress() {
 
 int TGame::ReadKeys() {
   if (CheckWindow() == -1) {
-    if (FadeOnExit == 0) return -1;
+    // Paused, the exit fade would stand still until the pause ended: the
+    // game ends at once instead.
+    if (FadeOnExit == 0 || Paused == 1) return -1;
     InstantExit = 0;
     GameFade->Init(float(FADE_SPEED), 1, MusicChannel, 1, 0, nullptr);
     DestinationTScreen = ExitScreen;

@@ -9,6 +9,7 @@
 #include "core/TScreenBase.h"
 #include "core/ccInput.h"
 #include "platform/Events.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 #include "util/Globals.h"
 #include "util/ccErrors.h"
@@ -99,6 +100,32 @@ int TGame::DoPeekEvent() {
     }
   }
   return 0;
+}
+
+int TGame::TakeCloseRequests() {
+  platform::pollSystem();
+  bool leftControl = KeyDown(platform::KEY_LCONTROL) != 0;
+  bool rightControl = KeyDown(platform::KEY_RCONTROL) != 0;
+  bool quitKeys = false;
+  platform::Event event;
+  while (platform::pollEvent(event)) {
+    if (event.id == platform::EventId::AppTerminate) {
+      TerminatedEvent = 1;
+    } else if (event.id == platform::EventId::KeyDown || event.id == platform::EventId::KeyUp) {
+      const bool down = event.id == platform::EventId::KeyDown;
+      if (event.data == platform::KEY_LCONTROL) leftControl = down;
+      if (event.data == platform::KEY_RCONTROL) rightControl = down;
+      if (down && event.data == platform::KEY_Q &&
+          ((event.mods & platform::kModControl) != 0 || leftControl || rightControl))
+        quitKeys = true;
+    }
+  }
+  // The chord as InputKeyDown notes it, handed to the game's own quit keys.
+  if (quitKeys) {
+    ControlQPressed = 1;
+    ReadShortcutKeys();
+  }
+  return TerminatedEvent;
 }
 
 int TGame::ScreenDraw() {

@@ -1,6 +1,7 @@
 #include "core/ccInput.h"
 
 #include "core/Input.h"
+#include "core/TGame.h"
 #include "platform/Events.h"
 #include "platform/Graphics.h"
 #include "platform/Keys.h"
@@ -85,8 +86,14 @@ int ccEnablePolledInput() {
 int ccDisablePolledInput() {
   platform::setPolledInput(false);
   ccPolledInputState = 0;
-  platform::pollSystem();
-  platform::flushEvents();
+  // The events queued meanwhile were read as polled input and are dropped;
+  // a close request among them still ends the game.
+  if (Game) {
+    Game->TakeCloseRequests();
+  } else {
+    platform::pollSystem();
+    platform::flushEvents();
+  }
   return 0;
 }
 

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 
+#include "core/Input.h"
 #include "gfx/CoreServices.h"
 #include "platform/Draw.h"
+#include "platform/Events.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 
 namespace {
 float clockNow() { return float(platform::millisecs()); }
-bool playerCutsShort() { return ccMouseButtons() != 0 || ccAnyKeyPressed() != 0; }
+// A click, a key or a close request. A Control key alone does not: it may be
+// the start of Ctrl+Q, which is only told from the Q that follows.
+bool playerCutsShort() {
+  if (ccMouseButtons() != 0 || platform::closeRequested()) return true;
+  for (int code = 0; code < 256; ++code)
+    if (code != platform::KEY_LCONTROL && code != platform::KEY_RCONTROL && KeyHit(code) != 0)
+      return true;
+  return false;
+}
 }  // namespace
 
 int TFade::Init(float lengthMs, platform::ImagePtr image, platform::ChannelPtr channel) {

@@ -1,13 +1,17 @@
 // The system's requests to end the program: termination signals and the
-// loss of the display. A signal handler only notes the signal; the game's
-// hook runs later on the program's own thread, where saving is safe.
+// loss of the display; and the display's refusals of our requests. A signal
+// handler, or Xlib's error handler, only notes what happened; the game's
+// hooks run later on the program's own thread, where saving is safe.
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/System.h"
@@ -19,8 +23,17 @@ namespace {
 
 volatile sig_atomic_t pendingSignal = 0;
 std::function<void(EndRequest)> endHook;
-bool ending = false;  // the hook runs: a signal changes nothing more
+bool ending = false;  // a hook that ends the program runs: nothing more is acted on
 bool lost = false;
+
+struct DisplayError {
+  std::string text;
+  bool fatal;
+};
+std::function<void(const std::string&, bool)> errorHook;
+std::mutex errorsMutex;  // Xlib may report on a thread of its own
+std::vector<DisplayError> pendingErrors;
+std::atomic<bool> errorsWaiting{false};
 
 void onSignal(int signal) { pendingSignal = signal; }
 
@@ -48,15 +61,57 @@ void setEndRequestHook(std::function<void(EndRequest)> hook) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+void setDisplayErrorHook(std::function<void(const std::string&, bool)> hook) {
+  errorHook = std::move(hook);
+}
+
+namespace {
+
+void reportDisplayErrors() {
+  std::vector<DisplayError> errors;
+  {
+    std::lock_guard<std::mutex> lock(errorsMutex);
+    errors.swap(pendingErrors);
+    errorsWaiting = false;
+  }
+  for (const DisplayError& error : errors) {
+    // While the program already ends, it is only told.
+    if (ending) {
+      say(error.text);
+      continue;
+    }
+    if (!error.fatal) {
+      if (errorHook) errorHook(error.text, false);
+      else say(error.text);
+      continue;
+    }
+    ending = true;
+    if (errorHook) errorHook(error.text, true);
+    else say(error.text);
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
+}
+
+}  // namespace
+
 void checkEndRequest() {
   const int signal = pendingSignal;
-  if (signal == 0 || ending) return;
-  const char* name = signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP";
-  say(std::string("asked to end (") + name + "); saving and ending");
-  runHookAndEnd(EndRequest::Signal);
+  if (signal != 0 && !ending) {
+    const char* name = signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP";
+    say(std::string("asked to end (") + name + "); saving and ending");
+    runHookAndEnd(EndRequest::Signal);
+  }
+  if (errorsWaiting) reportDisplayErrors();
 }
 
 namespace detail {
+
+void displayError(const std::string& text, bool fatal) {
+  std::lock_guard<std::mutex> lock(errorsMutex);
+  pendingErrors.push_back({text, fatal});
+  errorsWaiting = true;
+}
 
 bool displayWasLost() { return lost; }
 

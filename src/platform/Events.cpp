@@ -21,6 +21,7 @@ struct Polled {
   std::array<int, kButtons> mouseHits{};
   std::array<bool, kButtons> mouseDown{};
   int x = 0, y = 0, z = 0;
+  bool closeRequested = false;
 };
 
 std::deque<Event> queue;
@@ -68,6 +69,9 @@ void record(const Event& e) {
       break;
     case EventId::MouseWheel:
       polled.z += e.data;
+      break;
+    case EventId::AppTerminate:
+      polled.closeRequested = true;
       break;
     default:
       break;
@@ -176,6 +180,11 @@ void flushMouse() {
   pollSystem();
   polled.mouseHits.fill(0);
   polled.mouseDown.fill(false);
+}
+
+bool closeRequested() {
+  pollForRead();
+  return polledOn && polled.closeRequested;
 }
 
 int mouseX() {

@@ -21,6 +21,7 @@ enum class EventId {
 
 // Modifier bits of a key-down event.
 constexpr int kModAlt = 1;
+constexpr int kModControl = 2;
 
 struct Event {
   EventId id = EventId::None;
@@ -55,5 +56,8 @@ void flushMouse();
 int mouseX();
 int mouseY();
 int mouseZ();
+// A close request (the window's close box, the desktop's quit) came since
+// polled input was switched on; its event stays in the queue all the same.
+bool closeRequested();
 
 }  // namespace platform

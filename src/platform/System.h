@@ -54,8 +54,19 @@ void releaseFreeMemory();
 // it returns, the program ends with status 1.
 enum class EndRequest { Signal, DisplayLost };
 void setEndRequestHook(std::function<void(EndRequest)> hook);
-// Runs the hook when a signal is waiting (the event poll and the flip call it).
+// Runs the hooks when a signal or a display error is waiting (the event poll
+// and the flip call it).
 void checkEndRequest();
+
+// The display refused a request of ours (an X protocol error). One about a
+// window that no longer exists (a window manager replaced its frame) is
+// harmless: the hook gets it with fatal false, to log it, and the program
+// goes on. Any other reaches it with fatal true: the hook is the game's way
+// to report a fatal error and end, and does not return. The hook runs on the
+// program's thread at the next event poll or flip, never while the end
+// request hook runs; without a hook the text goes to standard error, and
+// after a fatal one the program ends with status 1.
+void setDisplayErrorHook(std::function<void(const std::string& text, bool fatal)> hook);
 
 // The game's run-time error.
 class RuntimeError : public std::runtime_error {

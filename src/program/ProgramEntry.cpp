@@ -38,6 +38,16 @@ void ProgramStartUp() {
     if (request == platform::EndRequest::DisplayLost) ExitStatus = 1;
     Shutdown();
   });
+  // A request the display refused: a harmless one is only logged; any other
+  // is a fatal error, reported and ended as the guard's handler does it.
+  platform::setDisplayErrorHook([](const std::string& text, bool fatal) {
+    if (!fatal) {
+      ccErrorLog(text);
+      return;
+    }
+    HandleGeneralError(std::make_exception_ptr(platform::RuntimeError(text)));
+    Shutdown();
+  });
   // The game's units; the particle-FX unit switches automatic mid-handles on.
   pakfileInit();
   tsmashparticleInit();
@@ -88,6 +98,12 @@ void ProgramRun() {
     ProgramStartUp();
     startedUp = true;
     GameInits();
+    // A close asked for while the game was starting (the splash, the
+    // loading screen) ends it now that nothing is half done: the title's
+    // fade-in would drop it.
+    Game->DoPeekEvent();
+    Game->ReadShortcutKeys();
+    if (Game->GameTerminated() == -1) Shutdown();
     Game->FixedRateLogic->Init();
     Game->NoTimingTicks = 3;
     TRarazParticle::SetImage(Game->ImagePath + "particles.png");

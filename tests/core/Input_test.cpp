@@ -2,9 +2,13 @@
 // state the tick keeps.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/GameFixture.h"
 #include "core/Input.h"
 #include "core/TPointer.h"
+#include "core/ccInput.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -70,6 +74,40 @@ TEST_F(InputTest, EventsFillTheArraysAndThePointer) {
   Game->DoPeekEvent();
   EXPECT_EQ(KeyDown(65), 0);
   EXPECT_EQ(Game->SuspendedEvent, 0);
+}
+
+TEST_F(InputTest, EndingPolledInputDropsWhatCameButACloseRequest) {
+  using platform::Event;
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    int closes;
+  } cases[] = {
+      {"the close box", {{EventId::KeyDown, 65}, {EventId::AppTerminate}}, 1},
+      {"Ctrl+Q", {{EventId::KeyDown, platform::KEY_RCONTROL}, {EventId::KeyDown, platform::KEY_Q}}, 1},
+      {"a Q carrying Control", {{EventId::KeyDown, platform::KEY_Q, 0, 0, platform::kModControl}}, 1},
+      {"Control let go before the Q",
+       {{EventId::KeyDown, platform::KEY_LCONTROL},
+        {EventId::KeyUp, platform::KEY_LCONTROL},
+        {EventId::KeyDown, platform::KEY_Q}},
+       0},
+      {"keys, characters and clicks",
+       {{EventId::KeyDown, 65}, {EventId::KeyChar, 'a'}, {EventId::MouseDown, 1}},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game->TerminatedEvent = 0;
+    ccEnablePolledInput();
+    for (const Event& e : c.events) platform::postEvent(e);
+    ccDisablePolledInput();
+    EXPECT_EQ(Game->TerminatedEvent, c.closes);
+    // None of it is left for the tick's own reading.
+    Game->DoPeekEvent();
+    EXPECT_EQ(KeyPressed(), -1);
+    EXPECT_EQ(GetChar(), 0);
+    EXPECT_EQ(Game->Mouse->GetMh(0), 0);
+  }
 }
 
 TEST_F(InputTest, OnlyTheLastButtonPressOfATickCounts) {

@@ -1,6 +1,8 @@
 // Pause, focus loss and return, closing, and the paused overlay.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/GameFixture.h"
 #include "core/Input.h"
 #include "core/TPointer.h"
@@ -9,6 +11,7 @@
 #include "gfx/TSprite.h"
 #include "gui/TScreen.h"
 #include "platform/ImageCodec.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -124,6 +127,35 @@ TEST_F(PauseTest, ACloseWhileSuspendedWaitsForTheFocus) {
   }
   EXPECT_EQ(answer, -1);
   EXPECT_GE(ticks, 100);
+}
+
+TEST_F(PauseTest, ACloseWhilePausedEndsTheGameAtOnce) {
+  // No exit fade that the pause would hold: the loop ends on the tick that
+  // takes the request, still paused.
+  using platform::EventId;
+  struct Case {
+    const char* name;
+    std::vector<platform::Event> request;
+  } cases[] = {
+      {"the close box", {{EventId::AppTerminate}}},
+      {"Ctrl+Q", {{EventId::KeyDown, platform::KEY_LCONTROL}, {EventId::KeyDown, platform::KEY_Q}}},
+  };
+  Game->FixedRateLogic->SetDelta(1.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game->InstantExit = 0;
+    FlushKeys();
+    PressKey(platform::KEY_HOME);
+    ASSERT_EQ(Game->LogicWrapper(), 0);
+    ASSERT_EQ(Game->Paused, 1);
+    for (const platform::Event& e : c.request) platform::postEvent(e);
+    int answer = 0;
+    for (int ticks = 0; ticks < 3 && answer != -1; ++ticks) answer = Game->LogicWrapper();
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(Game->GameFade->Active, 0);
+    EXPECT_EQ(Game->Paused, 1);
+    Game->TogglePause();
+  }
 }
 
 TEST_F(PauseTest, TheOverlay) {

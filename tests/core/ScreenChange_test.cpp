@@ -237,6 +237,16 @@ TEST_F(GameTick, AControlQPressedAndReleasedWithinOneTickStillAsksToClose) {
   EXPECT_EQ(Game->TerminatedEvent, 1);
 }
 
+TEST_F(GameTick, AQCarryingControlAsksToCloseThoughTheControlPressWasFlushed) {
+  // Control held: its press finishes a fade, whose end flushes the keys.
+  PressKey(162);
+  Tick();
+  FlushKeys();
+  platform::postEvent({platform::EventId::KeyDown, 81, 0, 0, platform::kModControl});
+  Tick();
+  EXPECT_EQ(Game->TerminatedEvent, 1);
+}
+
 TEST_F(GameTick, AQTypedEarlierCountsForNoLaterControl) {
   struct Case {
     const char* name;

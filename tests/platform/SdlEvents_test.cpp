@@ -48,14 +48,26 @@ TEST(SdlEvents, KeysPressOnceAndRepeatMakesNoNewPress) {
   EXPECT_TRUE(translate(key(SDL_KEYDOWN, SDLK_AC_BACK, SDL_SCANCODE_AC_BACK)).empty());
 }
 
-TEST(SdlEvents, AKeyDownCarriesAnAltHeldWithIt) {
-  for (Uint16 mod : {Uint16(KMOD_LALT), Uint16(KMOD_RALT), Uint16(KMOD_NONE), Uint16(KMOD_LCTRL)}) {
+TEST(SdlEvents, AKeyDownCarriesTheAltAndControlHeldWithIt) {
+  struct Case {
+    Uint16 mod;
+    int mods;
+  } cases[] = {
+      {KMOD_LALT, platform::kModAlt},
+      {KMOD_RALT, platform::kModAlt},
+      {KMOD_NONE, 0},
+      {KMOD_LCTRL, platform::kModControl},
+      {KMOD_RCTRL, platform::kModControl},
+      {KMOD_LALT | KMOD_RCTRL, platform::kModAlt | platform::kModControl},
+      {KMOD_LSHIFT, 0},
+  };
+  for (const Case& c : cases) {
     SDL_Event e = key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN);
-    e.key.keysym.mod = mod;
+    e.key.keysym.mod = c.mod;
     auto down = translate(e);
     ASSERT_FALSE(down.empty());
     EXPECT_EQ(down[0].id, EventId::KeyDown);
-    EXPECT_EQ(down[0].mods, (mod & KMOD_ALT) != 0 ? platform::kModAlt : 0) << mod;
+    EXPECT_EQ(down[0].mods, c.mods) << c.mod;
   }
 }
 

@@ -31,6 +31,8 @@
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseBox.h"
 #include "game/round/TWordList.h"
+#include "game/screens/TGameScreen.h"
+#include "game/screens/TPlayScreen.h"
 #include "game/screens/TState.h"
 #include "game/screens/TTitleScreen.h"
 #include "gui/TButton.h"
@@ -258,6 +260,20 @@ class PlayedGame : public InProcessGame {
     return button && ClickAt(int(button->x) + button->w / 2, int(button->y) + button->h / 2);
   }
   static bool Settled() { return Game->GameFade->Active == 0; }
+
+  // A first player named, then the title's "play" and a short game: its
+  // first round, on the large board, dealt and open for input.
+  void StartShortGame() {
+    Start();
+    ASSERT_TRUE(RunUntil(Settled));
+    ASSERT_TRUE(RunFor(300));  // the window settles
+    ASSERT_NO_FATAL_FAILURE(NameFirstPlayer("Anna"));
+    ASSERT_TRUE(ClickButton(TitleScreen->Menu, "play"));
+    ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == PlayScreen && Settled(); }));
+    ASSERT_TRUE(ClickButton(PlayScreen->GameMenu, "shortmode"));
+    ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && Settled(); }));
+    ASSERT_TRUE(RunUntil(BoardReady, 20000)) << "the deal ends and the board takes input";
+  }
 
   // The board dealt and open for input.
   static bool BoardReady() {

@@ -38,18 +38,9 @@ using namespace programtest;
 using RoundPlay = PlayedGame;
 
 TEST_F(RoundPlay, AWordPlayedOnTheBoardUncoversItsFirstLetterInThePhrase) {
-  Start();
-  ASSERT_TRUE(RunUntil(Settled));
-  ASSERT_TRUE(RunFor(300));  // the window settles
-  ASSERT_NO_FATAL_FAILURE(NameFirstPlayer("Anna"));
-
   // The title's "play", then a short game: five rounds, the first on the
   // large board.
-  ASSERT_TRUE(ClickButton(TitleScreen->Menu, "play"));
-  ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == PlayScreen && Settled(); }));
-  ASSERT_TRUE(ClickButton(PlayScreen->GameMenu, "shortmode"));
-  ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && Settled(); }));
-  ASSERT_TRUE(RunUntil(BoardReady, 20000)) << "the deal ends and the board takes input";
+  ASSERT_NO_FATAL_FAILURE(StartShortGame());
   ASSERT_EQ(gameplay->currentMode, TGamePlay::modeLarge);
   ASSERT_EQ(gameplay->phrasebox->state, TPhraseBox::stateNormal);
   const int tries = currentProfile->savedata->triesLeft;

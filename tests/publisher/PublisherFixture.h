@@ -6,9 +6,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/GuiFixture.h"
 #include "platform/Draw.h"
+#include "platform/Events.h"
 
 class PublisherTest : public GuiTest {
  protected:
@@ -26,13 +29,22 @@ class PublisherTest : public GuiTest {
 };
 
 // A renderer that records like the headless one and, at the given present,
-// posts a mouse press: input that arrives while a blocking loop runs.
+// posts a mouse press (or the events given; At adds more at a later one):
+// input that arrives while a blocking loop runs.
 class PressAtPresent : public platform::HeadlessRenderer {
  public:
-  explicit PressAtPresent(int when) : when_(when) {}
+  explicit PressAtPresent(int when, std::vector<platform::Event> events = {
+                                        {platform::EventId::MouseDown, 1}}) {
+    At(when, std::move(events));
+  }
+  PressAtPresent& At(int when, std::vector<platform::Event> events) {
+    schedule_.emplace_back(when, std::move(events));
+    return *this;
+  }
+  int presents() const { return seen_; }
   void present(int sync) override;
 
  private:
-  int when_;
+  std::vector<std::pair<int, std::vector<platform::Event>>> schedule_;
   int seen_ = 0;
 };

@@ -50,10 +50,8 @@ void PublisherTest::clickTick(int now) {
 
 void PressAtPresent::present(int sync) {
   HeadlessRenderer::present(sync);
-  if (++seen_ == when_) {
-    platform::Event press;
-    press.id = platform::EventId::MouseDown;
-    press.data = 1;
-    platform::postEvent(press);
-  }
+  ++seen_;
+  for (const auto& [when, events] : schedule_)
+    if (when == seen_)
+      for (const platform::Event& event : events) platform::postEvent(event);
 }

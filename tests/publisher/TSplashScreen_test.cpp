@@ -5,7 +5,9 @@
 #include "core/ccInput.h"
 #include "platform/Events.h"
 #include "platform/ImageCodec.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
+#include "publisher/TQuorvaneGame.h"
 #include "publisher/TSplashScreen.h"
 
 namespace {
@@ -30,9 +32,11 @@ class TSplashScreenTest : public PublisherTest {
   void picture(const std::string& relative, int w, int h) {
     ASSERT_TRUE(platform::savePng(platform::Pixmap(w, h, 0xFF808080u), dir.path() + relative));
   }
-  // A press posted at the n-th flipped frame of the blocking loop.
-  void pressAtFrame(int n) {
-    pressing = PressAtPresent(n);
+  // A press posted at the n-th flipped frame of the blocking loop (or what
+  // the renderer given posts).
+  void pressAtFrame(int n) { postAtFrames(PressAtPresent(n)); }
+  void postAtFrames(const PressAtPresent& posting) {
+    pressing = posting;
     if (saved == nullptr) saved = platform::renderer();
     platform::setRenderer(&pressing);
   }
@@ -76,6 +80,38 @@ TEST_F(TSplashScreenTest, AClickSkipsItAndGivesInputBack) {
   EXPECT_EQ(splash.fade->Channel, splash.Channel);
   EXPECT_EQ(ccPolledInputState, 0);
   EXPECT_EQ(platform::mouseHit(1), 0);
+  EXPECT_EQ(Game->TerminatedEvent, 0);
+}
+
+TEST_F(TSplashScreenTest, AQuitRequestEndsItAndIsKeptForTheGame) {
+  using platform::EventId;
+  struct Case {
+    const char* name;
+    PressAtPresent posting;
+    int frames;  // drawn before it ends
+  } cases[] = {
+      {"the close box", PressAtPresent(3, {{EventId::AppTerminate}}), 3},
+      // Control alone skips nothing: it may begin the quit shortcut, told
+      // from the Q that follows.
+      {"Ctrl+Q",
+       PressAtPresent(3, {{EventId::KeyDown, platform::KEY_LCONTROL}})
+           .At(6, {{EventId::KeyDown, platform::KEY_Q}}),
+       6},
+  };
+  // The game's application object: Ctrl+Q is its quit shortcut.
+  Game = std::make_shared<TQuorvaneGame>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game->TerminatedEvent = 0;
+    TSplashScreen splash;
+    splash.Init(dir.path() + "data/graphics/quorvanelogo.png", "", 0, 0);
+    splash.InitTimes(2000, 2000, 2000);  // run out, it would answer 0
+    postAtFrames(c.posting);
+    EXPECT_EQ(splash.DoSplash(), -1);
+    EXPECT_EQ(pressing.presents(), c.frames);
+    EXPECT_EQ(Game->TerminatedEvent, 1);
+    EXPECT_EQ(ccPolledInputState, 0);
+  }
 }
 
 TEST_F(TSplashScreenTest, TheBackgroundIsDrawnBehindTheLogoAndGrows) {

@@ -55,5 +55,8 @@ void abandonDisplay();
 // says so on standard error and runs the end request hook; never returns.
 [[noreturn]] void displayLost();
 bool displayWasLost();
+// EndRequests.cpp: the display refused a request (X11Watch.cpp). Only noted:
+// checkEndRequest hands it to the display error hook. Any thread.
+void displayError(const std::string& text, bool fatal);
 
 }  // namespace platform::detail

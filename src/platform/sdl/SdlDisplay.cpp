@@ -5,8 +5,6 @@
 // textures of every image stay valid across a switch between window and full
 // screen. Full screen is the desktop-sized full-screen window; the picture is
 // scaled into it, so the display mode never changes.
-#include <dlfcn.h>
-
 #include <memory>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "platform/gl/GLApi.h"
 #include "platform/gl/GLRenderer.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/X11Watch.h"
 
 namespace platform::detail {
 
@@ -242,20 +241,6 @@ class SdlDisplay : public Display {
   bool focused_ = false;
 };
 
-// A broken connection to the X server (it ended, or the network went) ends
-// the game through its own shutdown. Xlib's default would call exit(), whose
-// clean-up has SDL wait on that very connection for ever at full speed.
-// Xlib is SDL's, found without linking to it; under Wayland it is not there.
-void watchX11Connection() {
-  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (x11 == nullptr) return;
-  using Handler = int (*)(void*);
-  using SetHandler = Handler (*)(Handler);
-  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler")))
-    set([](void*) -> int { displayLost(); });
-  dlclose(x11);  // only our reference: the library stays as SDL has it
-}
-
 }  // namespace
 
 std::unique_ptr<Display> makeSdlDisplay() {
@@ -277,7 +262,7 @@ std::unique_ptr<Display> makeSdlDisplay() {
     // see is no use, so that counts as no display unless it was asked for.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER")) {
-      watchX11Connection();
+      if (driver == "x11") watchX11();
       return std::make_unique<SdlDisplay>();
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

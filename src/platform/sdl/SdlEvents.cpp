@@ -28,8 +28,11 @@ int button(Uint8 sdlButton) {
 void keyDown(const SDL_KeyboardEvent& key, std::vector<Event>& out) {
   const int code = virtualKey(key.keysym.sym, key.keysym.scancode);
   // Auto-repeat makes no new press.
-  if (!key.repeat && code >= 0 && code <= 255)
-    out.push_back({EventId::KeyDown, code, 0, 0, (key.keysym.mod & KMOD_ALT) != 0 ? kModAlt : 0});
+  if (!key.repeat && code >= 0 && code <= 255) {
+    const int mods = ((key.keysym.mod & KMOD_ALT) != 0 ? kModAlt : 0) |
+                     ((key.keysym.mod & KMOD_CTRL) != 0 ? kModControl : 0);
+    out.push_back({EventId::KeyDown, code, 0, 0, mods});
+  }
   // Characters that text input does not bring. Backspace repeats like typed
   // text; Enter and Escape once per press, so that holding them does not
   // run through dialogs.
