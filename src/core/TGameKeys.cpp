@@ -42,9 +42,12 @@ void TakeEnterPress() {
 
 int TGame::ReadKeys() {
   if (CheckWindow() == -1) {
-    // Paused, the exit fade would stand still until the pause ended: the
+    // The exit fade must be able to run: paused or suspended the logic
+    // stands still until the player or the focus comes back, and a running
+    // fade-in refuses a new fade, which would drop the request. Then the
     // game ends at once instead.
-    if (FadeOnExit == 0 || Paused == 1) return -1;
+    const bool noFade = LogicStopped() == 1 || (Fading() == 1 && GameFade->Out == 0);
+    if (FadeOnExit == 0 || noFade) return -1;
     InstantExit = 0;
     GameFade->Init(float(FADE_SPEED), 1, MusicChannel, 1, 0, nullptr);
     DestinationTScreen = ExitScreen;

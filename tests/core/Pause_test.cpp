@@ -110,51 +110,60 @@ TEST_F(PauseTest, ACloseOnTheGameScreenSavesTheProfile) {
   EXPECT_EQ(profile->saves, 1);
 }
 
-TEST_F(PauseTest, ACloseWhileSuspendedWaitsForTheFocus) {
-  Game->FixedRateLogic->SetDelta(1.0f);
-  Suspend();
-  Game->TerminatedEvent = 1;
-  EXPECT_EQ(Game->LogicWrapper(), 0);
-  EXPECT_EQ(Game->GameFade->Active, 1);  // the exit fade is started
-  for (int i = 0; i < 150; ++i) ASSERT_EQ(Game->LogicWrapper(), 0);
-  EXPECT_EQ(Game->GameFade->Counter, 0);  // but stands still
-  Post(platform::EventId::AppResume);
-  int answer = 0;
-  int ticks = 0;
-  while (answer != -1 && ticks < 200) {
-    answer = Game->LogicWrapper();
-    ++ticks;
-  }
-  EXPECT_EQ(answer, -1);
-  EXPECT_GE(ticks, 100);
-}
-
-TEST_F(PauseTest, ACloseWhilePausedEndsTheGameAtOnce) {
-  // No exit fade that the pause would hold: the loop ends on the tick that
-  // takes the request, still paused.
+TEST_F(PauseTest, ACloseEndsTheGameAtOnceWhenNoExitFadeCouldRun) {
+  // Paused or suspended the logic stands still, and a running fade-in
+  // refuses the exit fade: then no exit fade holds the request, the loop
+  // ends on the tick that takes it.
   using platform::EventId;
-  struct Case {
+  enum class Hold { Paused, Suspended, FadingIn };
+  struct Request {
     const char* name;
-    std::vector<platform::Event> request;
-  } cases[] = {
+    std::vector<platform::Event> events;
+  } requests[] = {
       {"the close box", {{EventId::AppTerminate}}},
       {"Ctrl+Q", {{EventId::KeyDown, platform::KEY_LCONTROL}, {EventId::KeyDown, platform::KEY_Q}}},
   };
   Game->FixedRateLogic->SetDelta(1.0f);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Game->InstantExit = 0;
-    FlushKeys();
-    PressKey(platform::KEY_HOME);
-    ASSERT_EQ(Game->LogicWrapper(), 0);
-    ASSERT_EQ(Game->Paused, 1);
-    for (const platform::Event& e : c.request) platform::postEvent(e);
-    int answer = 0;
-    for (int ticks = 0; ticks < 3 && answer != -1; ++ticks) answer = Game->LogicWrapper();
-    EXPECT_EQ(answer, -1);
-    EXPECT_EQ(Game->GameFade->Active, 0);
-    EXPECT_EQ(Game->Paused, 1);
-    Game->TogglePause();
+  for (const Hold hold : {Hold::Paused, Hold::Suspended, Hold::FadingIn}) {
+    for (const Request& r : requests) {
+      SCOPED_TRACE(r.name + std::string(hold == Hold::Paused      ? " while paused"
+                                        : hold == Hold::Suspended ? " while suspended"
+                                                                  : " during a fade-in"));
+      Game->InstantExit = 0;
+      FlushKeys();
+      switch (hold) {
+        case Hold::Paused:
+          PressKey(platform::KEY_HOME);
+          ASSERT_EQ(Game->LogicWrapper(), 0);
+          ASSERT_EQ(Game->Paused, 1);
+          break;
+        case Hold::Suspended:
+          Post(EventId::AppSuspend);
+          ASSERT_EQ(Game->LogicWrapper(), 0);
+          ASSERT_EQ(Game->Suspended, 1);
+          break;
+        case Hold::FadingIn:
+          Game->Fade = 1;
+          Game->GameFade->Init(500.0f, 0, nullptr, 0, 0, nullptr);
+          ASSERT_EQ(Game->LogicWrapper(), 1);
+          ASSERT_EQ(Game->GameFade->Active, 1);
+          break;
+      }
+      for (const platform::Event& e : r.events) platform::postEvent(e);
+      int answer = 0;
+      int ticks = 0;
+      for (; ticks < 300 && answer != -1; ++ticks) answer = Game->LogicWrapper();
+      EXPECT_EQ(answer, -1);
+      // A key finishes a fade-in: Ctrl+Q then has its exit fade.
+      if (hold != Hold::FadingIn || r.events.size() == 1) {
+        EXPECT_LE(ticks, 2);
+      }
+      // Back to running for the next case.
+      if (Game->Paused == 1) Game->TogglePause();
+      if (Game->Suspended == 1) Resume();
+      Game->GameFade->Finish();
+      Game->Fade = 0;
+    }
   }
 }
 

@@ -166,16 +166,12 @@ TEST_F(ReadKeysTest, ACloseStartsTheExitFadeWithTheMusic) {
   EXPECT_EQ(Game->InstantExit, 1);
 }
 
-TEST_F(ReadKeysTest, ACloseDuringAFadeInIsDropped) {
-  auto other = std::make_shared<TScreen>();
+TEST_F(ReadKeysTest, ACloseDuringAFadeInEndsTheGameAtOnce) {
   Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
   Game->TerminatedEvent = 1;
-  Game->ReadKeys();
-  EXPECT_EQ(Game->GameFade->Out, 0);  // the fade-in goes on
-  Game->GameFade->Finish();
-  Game->ScreenChange();
-  EXPECT_EQ(Game->InstantExit, 0);
-  EXPECT_EQ(Game->CurrentTScreen, screen);
+  EXPECT_EQ(Game->ReadKeys(), -1);
+  EXPECT_EQ(Game->InstantExit, 1);
+  EXPECT_EQ(Game->GameFade->Out, 0);  // no exit fade over it
 }
 
 class GraphicsTest : public ReadKeysTest {};
