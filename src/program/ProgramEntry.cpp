@@ -99,11 +99,8 @@ void ProgramRun() {
     startedUp = true;
     GameInits();
     // A close asked for while the game was starting (the splash, the
-    // loading screen) ends it now that nothing is half done: the title's
-    // fade-in would drop it.
-    Game->DoPeekEvent();
-    Game->ReadShortcutKeys();
-    if (Game->GameTerminated() == -1) Shutdown();
+    // loading screen) waits in the queue or in TerminatedEvent: the first
+    // tick ends the game, at once during the title's fade-in.
     Game->FixedRateLogic->Init();
     Game->NoTimingTicks = 3;
     TRarazParticle::SetImage(Game->ImagePath + "particles.png");
