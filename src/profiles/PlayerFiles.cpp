@@ -79,7 +79,7 @@ int SaveProfile() {
   const std::string datPath = PlayerPath(*profile, ".dat");
   const int running = RunningGame.IsRunning();
   if (ccFileExists(datPath) != 0 && OverrideSaveShit == 0 &&
-      (running == 0 || RunningGame.ShownScore() == 0))
+      (running == 0 || RunningGame.EarnedScore() == 0))
     return 1;
 
   TPlayerDat dat;

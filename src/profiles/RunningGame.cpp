@@ -4,4 +4,4 @@ TRunningGame RunningGame;
 
 int TRunningGame::IsRunning() const { return Exists ? Exists() : 0; }
 
-int TRunningGame::ShownScore() const { return Score ? Score() : 0; }
+int TRunningGame::EarnedScore() const { return Score ? Score() : 0; }

@@ -11,7 +11,8 @@ class TRunningGame {
  public:
   // 1 while a round controller exists.
   std::function<int()> Exists;
-  // The score the round shows (without the points still running up).
+  // The points the game has earned: the score shown and those still
+  // running up into it.
   std::function<int()> Score;
   // The game in progress, for writing; also leaves the phrase box's quote
   // with ";" for line breaks, as saved.
@@ -23,7 +24,7 @@ class TRunningGame {
 
   // Each answers as if no game ran while its hook is unset.
   int IsRunning() const;
-  int ShownScore() const;
+  int EarnedScore() const;
 };
 
 extern TRunningGame RunningGame;

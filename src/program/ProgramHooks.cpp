@@ -30,8 +30,10 @@ void InstallProgramHooks() {
   LoadDictionaryHook = [](const std::string& path) { wordlist->Init(path); };
   SaveCurrentPlayerHook = [] {
     if (!currentProfile || !currentProfile->savedata) return;
-    if (gameplay && gameplay->AllowSave() == 0) return;
-    if (gameplay) gameplay->SettleFlights();
+    if (gameplay) {
+      gameplay->SettleForLeaving();
+      if (gameplay->AllowSave() == 0) return;
+    }
     currentProfile->Save();
   };
   qcShutdownFunction = [] { Shutdown(); };

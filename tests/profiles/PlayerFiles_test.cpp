@@ -77,7 +77,7 @@ TEST_F(PlayerFilesTest, AnExistingFileIsOnlyReplacedByAGameWithAScoreOrAForcedSa
   EXPECT_EQ(readProfileFile("Anna.dat"), blank);
   EXPECT_EQ(readProfileFile("Anna.phr"), std::string(4, '\0'));
 
-  // A game whose shown score is 0 (points still running up) is not saved.
+  // A game that has earned no points is not saved.
   captureSmallBoard();
   runGame(0);
   EXPECT_EQ(SaveProfile(), 1);

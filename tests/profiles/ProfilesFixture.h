@@ -44,7 +44,7 @@ class ProfilesTest : public PublisherTest {
   void makeCurrent(const std::string& name);
   // Installs running-game hooks that hand out `captured` and keep what is
   // restored, as the round controller does while it exists.
-  void runGame(int shownScore);
+  void runGame(int earnedScore);
   TSavedGame captured;
   std::vector<TSavedGame> restored;
   int drops = 0;

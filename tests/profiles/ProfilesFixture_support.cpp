@@ -154,9 +154,9 @@ void ProfilesTest::makeCurrent(const std::string& name) {
   currentProfile->LoadFunction = LoadProfile;
 }
 
-void ProfilesTest::runGame(int shownScore) {
+void ProfilesTest::runGame(int earnedScore) {
   RunningGame.Exists = [] { return 1; };
-  RunningGame.Score = [shownScore] { return shownScore; };
+  RunningGame.Score = [earnedScore] { return earnedScore; };
   RunningGame.Capture = [this] { return captured; };
   RunningGame.Restore = [this](const TSavedGame& game) { restored.push_back(game); };
   RunningGame.Drop = [this] {

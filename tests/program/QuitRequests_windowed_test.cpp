@@ -72,7 +72,7 @@ TEST_P(PausedQuit, EndsTheLoopAtOnceAndKeepsTheGameInProgress) {
   ASSERT_TRUE(RunUntil([] { return gameplay->currentword->isValidWord == 1; }, 3000));
   auto [x, y] = CellAt(pick->cells.back().first, pick->cells.back().second);
   ASSERT_TRUE(ClickAt(x, y));
-  ASSERT_TRUE(RunUntil([] { return FlightsOver() && RunningGame.ShownScore() > 0; }));
+  ASSERT_TRUE(RunUntil([] { return FlightsOver() && RunningGame.EarnedScore() > 0; }));
 
   // Home, well past the start-up grace: the paused logic stands still.
   ASSERT_GT(platform::millisecs() - StartTime, 5000);

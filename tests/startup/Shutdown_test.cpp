@@ -70,10 +70,10 @@ TEST_F(ShutdownTest, ThePlayerIsSavedOnlyWhenTheGameAllowsIt) {
       {true, false, -1, 0},
       {true, true, -1, 1},
       {true, true, TGamePlay::stateNormal, 1},
-      {true, true, TGamePlay::stateVictoryMessage, 0},
-      {true, true, TGamePlay::stateVictory, 0},
-      {true, true, TGamePlay::stateVictoryBox, 0},
-      {true, true, TGamePlay::stateGameOver, 0},
+      {true, true, TGamePlay::stateGuessing, 1},
+      {true, true, TGamePlay::stateTutorial, 1},
+      // From the victory on, the round is first ended as its panel would
+      // end it, which needs a whole game: the leaving tests play those.
   };
   for (const auto& c : cases) {
     saves = 0;

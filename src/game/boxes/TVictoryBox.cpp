@@ -201,6 +201,29 @@ void TVictoryBox::StopSound() {
 }
 
 void TVictoryBox::Close() {
+  Bank();
+  if (!gameplay) return;
+  if (state == stateRoundEnd) {
+    NextRound();
+  } else {
+    EndGame();
+  }
+}
+
+void TVictoryBox::Leave() {
+  Bank();
+  if (!gameplay) return;
+  if (state == stateRoundEnd) {
+    NextRound();
+  } else {
+    // No applause and no wait: the round controller's leaving records the
+    // game's end at once.
+    gameplay->state = TGamePlay::stateGameOver;
+    gameplay->gameOverTimer = 0.0f;
+  }
+}
+
+void TVictoryBox::Bank() {
   SumCounter = 0;
   if (gameplay && gameplay->scorebox) {
     TScoreBox& scores = *gameplay->scorebox;
@@ -209,12 +232,6 @@ void TVictoryBox::Close() {
     scores.roundScore = 0;
   }
   StopSound();
-  if (!gameplay) return;
-  if (state == stateRoundEnd) {
-    NextRound();
-  } else {
-    EndGame();
-  }
 }
 
 void TVictoryBox::NextRound() {

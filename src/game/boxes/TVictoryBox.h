@@ -34,6 +34,9 @@ class TVictoryBox {
   virtual int DrawRoundEnd(int top, int gap);
   virtual int DrawGameOver(int top, int gap);
   virtual int DrawGameEnd(int top, int gap);
+  // The game is left at the panel: what its button would keep is kept, the
+  // points banked and the next round dealt, or the game set to its end.
+  void Leave();
 
  private:
   // The whole phrase, then the title and the statistics.
@@ -42,6 +45,8 @@ class TVictoryBox {
   // One step of the counting row; the value to show.
   int Tally(int rate, int target);
   void StopSound();
+  // The pending points into the score, the round's cleared, the sound off.
+  void Bank();
   // The button or Enter: the points banked, then the next round or the end.
   void Close();
   void NextRound();

@@ -11,7 +11,13 @@
 
 int InstallRunningGameLink() {
   RunningGame.Exists = [] { return gameplay ? 1 : 0; };
-  RunningGame.Score = [] { return gameplay && gameplay->scorebox ? gameplay->scorebox->score : 0; };
+  // Points still running up (a word scored a moment ago, or on the way out)
+  // count: a game whose only points are those has scored.
+  RunningGame.Score = [] {
+    return gameplay && gameplay->scorebox
+               ? gameplay->scorebox->score + gameplay->scorebox->scoreadder
+               : 0;
+  };
   RunningGame.Capture = CaptureRunningGame;
   RunningGame.Restore = RestoreRunningGame;
   // A dropped game takes its victory stars with it.

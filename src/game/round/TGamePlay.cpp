@@ -229,7 +229,13 @@ int TGamePlay::AllowSave() {
              : 1;
 }
 
-int TGamePlay::SettleFlights() {
-  if (InPlay() && effectBox) effectBox->LandAll();
+int TGamePlay::SettleForLeaving() {
+  if (InPlay()) {
+    if (effectBox) effectBox->LandAll();
+    return 0;
+  }
+  if (state == stateVictoryMessage || state == stateVictory) OpenSolvedPanel();
+  if (state == stateVictoryBox && victorybox) victorybox->Leave();
+  if (state == stateGameOver && highScoreStepDone == 0) RecordGameEnd(false);
   return 0;
 }

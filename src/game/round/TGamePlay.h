@@ -117,15 +117,25 @@ class TGamePlay {
   // 0 from the victory on, its message included (the victory and the game's
   // end save the player themselves), 1 otherwise.
   virtual int AllowSave();
-  // The game is saved on the way out while a word's or a hint's flights are
-  // in the air (they stand still under the menu, the guess box, a tutorial
-  // page or the leave question): they land at once, so the save keeps the
-  // word the player paid a try for. Only in play, where they would still
-  // land; from the victory on they go with the round.
-  virtual int SettleFlights();
+  // Leaving the game (back to the title, or the program's end) keeps what
+  // the player has scored, just before the save on the way out. In play,
+  // the flights in the air (standing still under the menu, the guess box, a
+  // tutorial page or the leave question) land at once, so the save keeps the
+  // word the player paid a try for. From the victory on, the round ends as
+  // its panel's button would end it: the points banked and the next round
+  // dealt, which the save then keeps, or the game ended with its score
+  // offered to the high-score table and the end-of-game save.
+  virtual int SettleForLeaving();
 
  private:
   int highScoreStepDone = 0;  // the game's end has had its high-score step
+
+  // The solved round's statistics panel, once the board has fallen away.
+  void OpenSolvedPanel();
+  // The game's end: the score into the high-score table when it places,
+  // then the forced save that leaves no game to continue. With dialogs, the
+  // place is told and the end-of-game menu follows.
+  void RecordGameEnd(bool dialogs);
 
   // Normal, tutorial or guessing play: only then may a victory start.
   bool InPlay() const;

@@ -132,15 +132,17 @@ int TGamePlay::StartVictoryBox() {
 int TGamePlay::LogicVictory() {
   if (letterbox) letterbox->Logic();
   // The board's fall has ended: the statistics panel.
-  if (!letterbox || letterbox->state == TLetterBox::stateReady) {
-    VictoryParticles = nullptr;
-    if (states) states->showVictoryParticles = 0;
-    state = stateVictoryBox;
-    victorybox = std::make_shared<TVictoryBox>();
-    victorybox->Init(0);
-    if (states) states->disableButtons = 0;
-  }
+  if (!letterbox || letterbox->state == TLetterBox::stateReady) OpenSolvedPanel();
   return 0;
+}
+
+void TGamePlay::OpenSolvedPanel() {
+  VictoryParticles = nullptr;
+  if (states) states->showVictoryParticles = 0;
+  state = stateVictoryBox;
+  victorybox = std::make_shared<TVictoryBox>();
+  victorybox->Init(0);
+  if (states) states->disableButtons = 0;
 }
 
 int TGamePlay::GameOver() {
@@ -157,7 +159,11 @@ int TGamePlay::LogicGameOver() {
     gameOverTimer -= Delta;
     return 0;
   }
-  if (highScoreStepDone != 0) return 0;
+  if (highScoreStepDone == 0) RecordGameEnd(true);
+  return 0;
+}
+
+void TGamePlay::RecordGameEnd(bool dialogs) {
   highScoreStepDone = 1;
   gameOverTimer = 0.0f;
   const int score = scorebox->score;
@@ -166,8 +172,8 @@ int TGamePlay::LogicGameOver() {
     HighscoreList->Insert(currentProfile ? currentProfile->Name : std::string(), score);
     HighscoreList->Save();
     const std::string text = GameTextString("Highscore Place");
-    if (gameGUI) gameGUI->OKInput = qcMakeLongDialogOK(text + std::to_string(place) + "!");
-  } else {
+    if (dialogs && gameGUI) gameGUI->OKInput = qcMakeLongDialogOK(text + std::to_string(place) + "!");
+  } else if (dialogs) {
     PlayerPressedOKInput();
   }
   // Written although the score is now 0: the stored game then counts as no
@@ -176,7 +182,6 @@ int TGamePlay::LogicGameOver() {
   OverrideSaveShit = 1;
   if (currentProfile) currentProfile->Save();
   OverrideSaveShit = 0;
-  return 0;
 }
 
 int TGamePlay::PlayerPressedOKInput() {

@@ -146,9 +146,9 @@ int TGameGUI::CheckInputDialogs() {
 int TGameGUI::BackToMenu() {
   RestoreMusicVolume();
   FadeOutToScreen(TitleScreen);
-  if (currentProfile && currentProfile->savedata && gameplay->AllowSave() == 1) {
-    gameplay->SettleFlights();
-    currentProfile->Save();
+  if (currentProfile && currentProfile->savedata) {
+    gameplay->SettleForLeaving();
+    if (gameplay->AllowSave() == 1) currentProfile->Save();
   }
   return 0;
 }

@@ -26,7 +26,7 @@ class RunningGameLinkTest : public ::testing::Test {
 TEST_F(RunningGameLinkTest, WithoutTheLinkNoGameRuns) {
   RunningGame = TRunningGame{};
   EXPECT_EQ(RunningGame.IsRunning(), 0);
-  EXPECT_EQ(RunningGame.ShownScore(), 0);
+  EXPECT_EQ(RunningGame.EarnedScore(), 0);
 }
 
 TEST_F(RunningGameLinkTest, ARoundControllerInstallsTheLinkToGameplay) {
@@ -36,7 +36,11 @@ TEST_F(RunningGameLinkTest, ARoundControllerInstallsTheLinkToGameplay) {
   gameplay = made;
   gameplay->scorebox->score = 1250;
   EXPECT_EQ(RunningGame.IsRunning(), 1);
-  EXPECT_EQ(RunningGame.ShownScore(), 1250);
+  EXPECT_EQ(RunningGame.EarnedScore(), 1250);
+  // Points still running up have been earned too.
+  gameplay->scorebox->score = 0;
+  gameplay->scorebox->scoreadder = 130;
+  EXPECT_EQ(RunningGame.EarnedScore(), 130);
   VictoryParticles = std::make_shared<TParticleList>();
   RunningGame.Drop();
   EXPECT_EQ(gameplay, nullptr);

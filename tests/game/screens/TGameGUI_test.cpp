@@ -130,10 +130,14 @@ TEST_F(OverlayTest, YesSavesThePlayerWhenTheRoundAllowsAndGoesToTheTitle) {
     int state;
     int saved;
   };
+  // A solved round is first ended as its panel would end it, the next round
+  // dealt and saved; a game whose end is waiting for its high-score step is
+  // recorded with the end-of-game save.
   const Case cases[] = {
-      {TGamePlay::stateNormal, 1}, {TGamePlay::stateTutorial, 1},
-      {TGamePlay::stateVictory, 0}, {TGamePlay::stateVictoryBox, 0},
-      {TGamePlay::stateGameOver, 0},
+      {TGamePlay::stateNormal, 1},
+      {TGamePlay::stateTutorial, 1},
+      {TGamePlay::stateVictory, 1},
+      {TGamePlay::stateGameOver, 1},
   };
   for (const Case& c : cases) {
     Enter(GameScreen);
