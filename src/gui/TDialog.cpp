@@ -174,11 +174,15 @@ TDialog::ListArea TDialog::ListAreaInside(int borderH, int borderV) const {
           float(w - 2 * borderH), float(h - 2 * Border - rowH - 2 * borderV) - captionH};
 }
 
+float TDialog::ListRoom() const {
+  const float captionBottom = Caption ? Caption->Y + Caption->H : 0.0f;
+  return float(int((Menu ? Menu->y : 0.0f) - captionBottom));
+}
+
 float TDialog::ListBoxY(float boxH, int boxY) const {
   if (boxY != 0) return float(boxY);
   const float captionBottom = Caption ? Caption->Y + Caption->H : 0.0f;
-  const float room = float(int((Menu ? Menu->y : 0.0f) - captionBottom));
-  return captionBottom + (room - boxH) / 2;
+  return captionBottom + (ListRoom() - boxH) / 2;
 }
 
 int TDialog::Start() {

@@ -154,6 +154,8 @@ class TDialog {
     float x, y, w, h;
   };
   ListArea ListAreaInside(int borderH, int borderV) const;
+  // The height between the caption and the button row, whole pixels.
+  float ListRoom() const;
   float ListBoxY(float boxH, int boxY) const;
   void PlaySound(const std::shared_ptr<TGameSound>& sound);
 

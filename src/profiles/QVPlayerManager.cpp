@@ -59,7 +59,7 @@ int QVPlayerManager::Manage() {
       if (currentProfile && currentProfile->Name == name) currentProfile->Deleted = 1;
       if (CustomDeleteFunction) CustomDeleteFunction(*this);
       ListBox->ClearIndex();
-      FillList();
+      RefillList();
     }
   }
   if (EnterName) {

@@ -1,5 +1,8 @@
 #include "profiles/TPlayerManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TProfile.h"
@@ -68,7 +71,30 @@ int TPlayerManager::Start() {
 
 int TPlayerManager::BoxSize() {
   FitListBox(*ListBox, BoxBorderH, BoxBorderV, BoxY, LineHeightAddition, BoxXTweak);
+  HoldShownRows();
   return 0;
+}
+
+void TPlayerManager::HoldShownRows() {
+  // More players shown than the box holds (seven in the game's chooser, six
+  // rows of box): the box grows by whole rows into its margins, as far as
+  // the room between the caption and the buttons goes, so each row and its
+  // highlight stay on it. Fewer players keep the box as it is.
+  TListBox& list = *ListBox;
+  TBox& box = *list.Box;
+  const float row = float(list.LineHeight) * list.Scale;
+  if (row <= 0) return;
+  const float shown = float(list.GetTempLimit() - list.TopIndex) * row;
+  const float most = std::floor(ListRoom() / row) * row;
+  if (shown <= box.H || most <= box.H) return;
+  box.H = std::min(shown, most);
+  box.Y = ListBoxY(box.H, BoxY);
+  list.DisplayLines = int(box.H / float(list.LineHeight));
+}
+
+void TPlayerManager::RefillList() {
+  FillList();
+  if (Active != 0) BoxSize();
 }
 
 int TPlayerManager::PlayerCount() const { return int(ListBox->Strings->size()); }
@@ -105,7 +131,7 @@ void TPlayerManager::CreateEnteredPlayer() {
   if (UpperFirstChar != 0)
     name = platform::toUpper(platform::utf8Left(name, 1)) + platform::utf8Mid(name, 2);
   if (CreateProfileFunc) CreateProfileFunc(name);
-  FillList();
+  RefillList();
 }
 
 int TPlayerManager::Manage() {
@@ -223,7 +249,7 @@ int TPlayerManager::DeleteProfile() {
   // The player after the deleted one is selected, or the new last one.
   int row = ListBox->Index;
   ListBox->ClearIndex();
-  FillList();
+  RefillList();
   if (row >= PlayerCount()) row = PlayerCount() - 1;
   ListBox->SetIndex(row);
   return 0;

@@ -86,6 +86,10 @@ class TPlayerManager : public TDialog {
              const std::string& buttonStem);
   // The players listed now.
   int PlayerCount() const;
+  // The list box grown to hold every row it shows, within the dialog.
+  void HoldShownRows();
+  // FillList, with the box following the number of players while open.
+  void RefillList();
   // Kills a sub-dialog that has answered and refreshes the button row; the
   // caller empties its field.
   void EndSubDialog(TDialog& dialog);

@@ -108,6 +108,10 @@ int TFreeModeScreen::Logic() {
     RoundsMenu->Manage(0, 0);
   }
   if (MainMenu->Clicked("playsmall") != 0) {
+    // The rounds shown selected are the rounds played, also after a continued
+    // game, which sets the count without the button.
+    for (const RoundsChoice& choice : kRounds)
+      if (ChosenRounds == choice.name) NumRounds = choice.rounds;
     ::StartNewGame = 1;
     StartGame();
   }

@@ -31,5 +31,5 @@ extern std::shared_ptr<TPlayScreen> PlayScreen;
 // "gametypesmall"; the game screen turns it into the board mode.
 extern std::string ChosenSize;
 // The rounds choice by button name, "gamelength0" .. "gamelength20", which
-// the free-mode screen shows selected.
+// the free-mode screen shows selected and its Play starts.
 extern std::string ChosenRounds;

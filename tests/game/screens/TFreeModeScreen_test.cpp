@@ -3,6 +3,10 @@
 // back when the player leaves with too few.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "core/Input.h"
 #include "game/round/TGamePlay.h"
 #include "game/round/TPhraseCategory.h"
@@ -11,11 +15,14 @@
 #include "game/screens/TGameScreen.h"
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TState.h"
+#include "game/screens/TTitleScreen.h"
 #include "gui/TButton.h"
 #include "platform/Keys.h"
 #include "platform/Text.h"
 #include "profiles/CategoriesEnabled.h"
 #include "profiles/PlayerFiles.h"
+#include "profiles/QVProfile.h"
+#include "profiles/TSaveData.h"
 
 namespace {
 
@@ -93,8 +100,7 @@ TEST_F(FreeModeTest, TheRadioGroupsSetTheChoices) {
   EXPECT_EQ(Shown(FreeModeScreen->RoundsMenu, "gamelength0"), "GAMELENGTH0");
 }
 
-TEST_F(FreeModeTest, PlayStartsANewGameWithTheChoicesAsTheyStand) {
-  NumRounds = 5;
+TEST_F(FreeModeTest, PlayStartsANewGameAndClearsThePlayScreenFlags) {
   ::StartNewGame = 0;
   states->stateFinished = 1;
   Enter(FreeModeScreen);  // the play-screen flags start cleared
@@ -102,8 +108,126 @@ TEST_F(FreeModeTest, PlayStartsANewGameWithTheChoicesAsTheyStand) {
   Tick();
   Key(platform::KEY_ENTER);
   EXPECT_EQ(::StartNewGame, 1);
-  EXPECT_EQ(NumRounds, 5);
   EXPECT_EQ(Game->CurrentTScreen, GameScreen);
+}
+
+// Whatever set the choices last, Play starts the rounds and boards that the
+// groups show selected.
+class FreeModePlayTest : public FreeModeTest {
+ protected:
+  // The program's own start.
+  static void Restart() {
+    ChosenSize = "gametypemixed";
+    ChosenRounds = "gamelength0";
+    NumRounds = 0;
+  }
+  void PlayMode(const char* button) {
+    Enter(PlayScreen);
+    Tick();
+    Click(PlayScreen->GameMenu, button);
+    ASSERT_EQ(Game->CurrentTScreen, GameScreen) << button;
+  }
+  // The title's Continue on a saved game of that many rounds.
+  void Continue(int rounds) {
+    Enter(TitleScreen);
+    Tick();
+    currentProfile->savedata->totalRounds = rounds;
+    TitleScreen->ShowContinueInput = 1;
+    Tick();
+    ASSERT_TRUE(TitleScreen->ContinueInput);
+    Key(platform::KEY_Y);
+    ASSERT_EQ(Game->CurrentTScreen, GameScreen);
+    ASSERT_EQ(NumRounds, rounds);
+  }
+  // A free game on small boards, played from this screen.
+  void SmallFreeGame() {
+    Enter(FreeModeScreen);
+    Tick();
+    Click(FreeModeScreen->SizeMenu, "gametypesmall");
+    Click(FreeModeScreen->MainMenu, "playsmall");
+    ASSERT_EQ(Game->CurrentTScreen, GameScreen);
+  }
+  // The button of the group drawn selected, or "" when none is.
+  static std::string Selected(const TMenuPtr& menu, std::initializer_list<const char*> names) {
+    std::string selected;
+    for (const char* name : names)
+      if (Shown(menu, name) == platform::toUpper(name) + "ON") selected += name;
+    return selected;
+  }
+};
+
+TEST_F(FreeModePlayTest, PlayStartsTheRoundsAndBoardsShownSelected) {
+  struct Case {
+    const char* path;
+    std::function<void()> before;  // what the player did before the free-mode screen
+    const char* click;             // then a button clicked there, or nullptr
+    const char* rounds;            // the rounds button shown selected
+    const char* size;              // the board-size button shown selected
+  };
+  const auto play = [this](const char* button) { return [this, button] { PlayMode(button); }; };
+  const auto cont = [this](int rounds) { return [this, rounds] { Continue(rounds); }; };
+  const auto small = [this] { SmallFreeGame(); };
+  const auto then = [](std::function<void()> a, std::function<void()> b) {
+    return [a, b] { a(); b(); };
+  };
+  const Case cases[] = {
+      {"a fresh start", [] {}, nullptr, "gamelength0", "gametypemixed"},
+      {"a long game", play("longmode"), nullptr, "gamelength10", "gametypemixed"},
+      {"a short game", play("shortmode"), nullptr, "gamelength5", "gametypemixed"},
+      {"a continued 5-round game after a restart", cont(5), nullptr, "gamelength0",
+       "gametypemixed"},
+      {"a continued 20-round game after a short game", then(play("shortmode"), cont(20)),
+       nullptr, "gamelength5", "gametypemixed"},
+      {"a continued game, then Endless", cont(5), "gamelength0", "gamelength0",
+       "gametypemixed"},
+      {"a continued game, then 5", cont(20), "gamelength5", "gamelength5", "gametypemixed"},
+      {"a continued game, then 10", cont(5), "gamelength10", "gamelength10", "gametypemixed"},
+      {"a continued game, then 20", cont(5), "gamelength20", "gamelength20", "gametypemixed"},
+      {"a continued game, then large", cont(5), "gametypelarge", "gamelength0",
+       "gametypelarge"},
+      {"a short game, then small", play("shortmode"), "gametypesmall", "gamelength5",
+       "gametypesmall"},
+      {"a long game after a small free game", then(small, play("longmode")), nullptr,
+       "gamelength10", "gametypemixed"},
+      {"a continued game after a small free game", then(small, cont(10)), nullptr,
+       "gamelength0", "gametypesmall"},
+  };
+  const std::pair<const char*, int> counts[] = {
+      {"gamelength0", 0}, {"gamelength5", 5}, {"gamelength10", 10}, {"gamelength20", 20}};
+  for (const Case& c : cases) {
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(c.before()) << c.path;
+    Enter(TitleScreen);
+    Tick();
+    Enter(FreeModeScreen);
+    Tick();
+    if (c.click) {
+      const bool size = std::string(c.click).rfind("gametype", 0) == 0;
+      Click(size ? FreeModeScreen->SizeMenu : FreeModeScreen->RoundsMenu, c.click);
+    }
+    EXPECT_EQ(Selected(FreeModeScreen->RoundsMenu,
+                       {"gamelength0", "gamelength5", "gamelength10", "gamelength20"}),
+              c.rounds)
+        << c.path;
+    EXPECT_EQ(Selected(FreeModeScreen->SizeMenu,
+                       {"gametypemixed", "gametypelarge", "gametypesmall"}),
+              c.size)
+        << c.path;
+    Click(FreeModeScreen->MainMenu, "playsmall");
+    ASSERT_EQ(Game->CurrentTScreen, GameScreen) << c.path;
+    ASSERT_TRUE(gameplay);
+    int rounds = -1;
+    for (const auto& [name, count] : counts)
+      if (c.rounds == std::string(name)) rounds = count;
+    // The count the round line shows and the game keeps.
+    EXPECT_EQ(NumRounds, rounds) << c.path;
+    EXPECT_EQ(currentProfile->savedata->totalRounds, rounds) << c.path;
+    const std::string size = c.size;
+    EXPECT_EQ(gameplay->currentMode,
+              size == "gametypesmall" ? TGamePlay::modeSmall : TGamePlay::modeLarge)
+        << c.path;
+    EXPECT_EQ(gameplay->isModeMixed != 0, size == "gametypemixed") << c.path;
+  }
 }
 
 TEST_F(FreeModeTest, ThePanelTakesTheInputFromTheMenus) {

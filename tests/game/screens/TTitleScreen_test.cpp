@@ -17,6 +17,7 @@
 #include "game/screens/TPlayScreen.h"
 #include "game/screens/TTitleScreen.h"
 #include "gfx/TGameText.h"
+#include "gui/TListBox.h"
 #include "gui/TMousePointer.h"
 #include "platform/Files.h"
 #include "platform/Draw.h"
@@ -264,6 +265,94 @@ TEST_F(TitleTest, TheDamagedFileMessageStaysInsideItsBox) {
   }
   ASSERT_TRUE(box);
   EXPECT_EQ(shown, message);
+}
+
+class TitleChooserTest : public TitleTest {
+ protected:
+  // Draws the title with its chooser open and checks that every listed name
+  // (and its shadow) and the highlight lie on the grey box; answers the box.
+  platform::DrawCall DrawOnTheBox(const std::string& when) {
+    const TListBoxPtr list = TitleScreen->PlayerManager->ListBox;
+    const std::vector<std::string> names = *list->Strings;
+    ClearDraws();
+    TitleScreen->Draw();
+    const std::vector<platform::DrawCall> calls = Recorder()->gameCalls();
+    const auto rect = [&calls](int r, int g, int b) {
+      platform::DrawCall found;
+      found.w = -1;
+      for (const platform::DrawCall& call : calls)
+        if (call.kind == platform::DrawCall::Kind::Rect && call.r == r && call.g == g &&
+            call.b == b)
+          found = call;
+      return found;
+    };
+    const platform::DrawCall box = rect(100, 100, 100), bar = rect(0, 0, 150);
+    EXPECT_GE(box.w, 0) << when;
+    const auto onBox = [&box](const platform::DrawCall& call) {
+      return call.x >= box.x && call.x + call.w <= box.x + box.w && call.y >= box.y &&
+             call.y + call.h <= box.y + box.h;
+    };
+    if (list->Index != -1) {
+      EXPECT_GE(bar.w, 0) << when;
+      EXPECT_TRUE(onBox(bar)) << when << ": the highlight at " << bar.y;
+    }
+    size_t drawn = 0;
+    for (const platform::DrawCall& call : calls) {
+      if (call.kind != platform::DrawCall::Kind::Text ||
+          std::find(names.begin(), names.end(), call.text) == names.end())
+        continue;
+      ++drawn;
+      EXPECT_TRUE(onBox(call)) << when << ": " << call.text << " at " << call.y << ", the box "
+                               << box.y << " to " << box.y + box.h;
+    }
+    EXPECT_EQ(drawn, 2 * names.size()) << when;
+    return box;
+  }
+  void OpenChooser() {
+    Click(TitleScreen->Menu, "changeplayer");
+    ASSERT_TRUE(TitleScreen->PlayerManager);
+  }
+  void CloseChooser() {
+    Key(platform::KEY_ESCAPE);
+    ASSERT_EQ(TitleScreen->PlayerManager, nullptr);
+  }
+};
+
+TEST_F(TitleChooserTest, EveryPlayerStandsOnTheBoxUpToTheLimit) {
+  // Tom, then players added one at a time, the last of them highlighted: up
+  // to six the box stays as it was.
+  platform::DrawCall single;
+  const char* const more[] = {"Anna", "Ben", "Cleo", "Dora", "Emil"};
+  for (size_t count = 1; count <= 6; ++count) {
+    if (count > 1)
+      testsupport::WriteText(WritableDir() + "profiles/" + more[count - 2] + ".dat", "x");
+    ASSERT_NO_FATAL_FAILURE(OpenChooser());
+    ASSERT_EQ(TitleScreen->PlayerManager->ListBox->Strings->size(), count);
+    TitleScreen->PlayerManager->ListBox->SetIndex(int(count) - 1);
+    const platform::DrawCall box = DrawOnTheBox(std::to_string(count) + " players");
+    if (count == 1) single = box;
+    EXPECT_EQ(box.y, single.y) << count;
+    EXPECT_EQ(box.h, single.h) << count;
+    ASSERT_NO_FATAL_FAILURE(CloseChooser());
+  }
+  // The seventh, made in the open chooser, then the chooser opened on seven.
+  ASSERT_NO_FATAL_FAILURE(OpenChooser());
+  Click(TitleScreen->PlayerManager->Menu, "Create");
+  TypeName("Finn");
+  ASSERT_EQ(TitleScreen->PlayerManager->ListBox->Strings->size(), 7u);
+  ASSERT_EQ(TitleScreen->PlayerManager->ListBox->Value, "Finn");
+  DrawOnTheBox("Finn created");
+  ASSERT_NO_FATAL_FAILURE(CloseChooser());
+  ASSERT_NO_FATAL_FAILURE(OpenChooser());
+  TitleScreen->PlayerManager->ListBox->SetIndex(6);
+  DrawOnTheBox("7 players");
+  // Back to six: the box as it was.
+  Click(TitleScreen->PlayerManager->Menu, "Delete");
+  Key(platform::KEY_Y);
+  ASSERT_EQ(TitleScreen->PlayerManager->ListBox->Strings->size(), 6u);
+  const platform::DrawCall box = DrawOnTheBox("Finn deleted");
+  EXPECT_EQ(box.y, single.y);
+  EXPECT_EQ(box.h, single.h);
 }
 
 TEST_F(TitleTest, AProblemFoundWhileTheTitleLeavesWaitsForItsReturn) {
