@@ -81,7 +81,7 @@ int TVictoryBox::Logic() {
   }
   if (btnButton) btnButton->Manage();
   const bool clicked = btnButton && btnButton->Clicked != 0;
-  if (clicked || KeyHit(platform::KEY_ENTER) != 0) Close();
+  if (clicked || KeyHit(platform::KEY_ENTER) != 0) Close(false);
   return 0;
 }
 
@@ -200,28 +200,22 @@ void TVictoryBox::StopSound() {
   if (Game && Game->Channels) Game->Channels->StopGameChannel(printSoundChannel);
 }
 
-void TVictoryBox::Close() {
+void TVictoryBox::Close(bool leaving) {
   Bank();
   if (!gameplay) return;
   if (state == stateRoundEnd) {
     NextRound();
+  } else if (leaving) {
+    // No applause and no wait: the round controller's leaving records the
+    // game's end at once.
+    gameplay->state = TGamePlay::stateGameOver;
+    gameplay->gameOverTimer = 0.0f;
   } else {
     EndGame();
   }
 }
 
-void TVictoryBox::Leave() {
-  Bank();
-  if (!gameplay) return;
-  if (state == stateRoundEnd) {
-    NextRound();
-  } else {
-    // No applause and no wait: the round controller's leaving records the
-    // game's end at once.
-    gameplay->state = TGamePlay::stateGameOver;
-    gameplay->gameOverTimer = 0.0f;
-  }
-}
+void TVictoryBox::Leave() { Close(true); }
 
 void TVictoryBox::Bank() {
   SumCounter = 0;

@@ -47,8 +47,9 @@ class TVictoryBox {
   void StopSound();
   // The pending points into the score, the round's cleared, the sound off.
   void Bank();
-  // The button or Enter: the points banked, then the next round or the end.
-  void Close();
+  // The button or Enter: the points banked, then the next round or the end,
+  // which leaving reaches without the applause and its wait.
+  void Close(bool leaving);
   void NextRound();
   void EndGame();
 };
