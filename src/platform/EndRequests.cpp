@@ -1,7 +1,8 @@
-// The system's requests to end the program: termination signals and the
-// loss of the display; and the display's refusals of our requests. A signal
-// handler, or Xlib's error handler, only notes what happened; the game's
-// hooks run later on the program's own thread, where saving is safe.
+// The system's requests to end the program: termination signals, the loss
+// of the display and of our window; and the display's refusals of our
+// requests. A signal handler, or Xlib's error handler, only notes what
+// happened; the game's hooks run later on the program's own thread, where
+// saving is safe.
 #include <signal.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ volatile sig_atomic_t pendingSignal = 0;
 std::function<void(EndRequest)> endHook;
 bool ending = false;  // a hook that ends the program runs: nothing more is acted on
 bool lost = false;
+std::atomic<bool> windowGone{false};  // noted by Xlib's handler or the event poll
+bool windowAbandoned = false;
 
 struct DisplayError {
   std::string text;
@@ -102,6 +105,13 @@ void checkEndRequest() {
     say(std::string("asked to end (") + name + "); saving and ending");
     runHookAndEnd(EndRequest::Signal);
   }
+  // Before the errors waiting, which are only told once the program ends.
+  if (windowGone && !ending) {
+    windowAbandoned = true;
+    detail::abandonDisplay();
+    say("the window was destroyed; saving and ending");
+    runHookAndEnd(EndRequest::WindowDestroyed);
+  }
   if (errorsWaiting) reportDisplayErrors();
 }
 
@@ -114,6 +124,10 @@ void displayError(const std::string& text, bool fatal) {
 }
 
 bool displayWasLost() { return lost; }
+
+void windowDestroyed() { windowGone = true; }
+
+bool windowWasDestroyed() { return windowAbandoned; }
 
 void displayLost() {
   // Lost again while ending (something still asked the display): nothing

@@ -56,8 +56,12 @@ void shutdown() {
   headless.reset();
   detail::resetEvents();
   shutdownAudio();
-  // A lost display's connection is gone: SDL's clean-up would wait on it.
-  if (current == Backend::Sdl && !detail::displayWasLost()) SDL_Quit();
+  // A lost display's connection is gone: SDL's clean-up would wait on it. A
+  // destroyed window is left alone too: SDL's clean-up may wait for ever for
+  // it to be unmapped, and the errors of its requests about it reach Xlib's
+  // default handler (SDL puts it back first), which exits with status 1.
+  if (current == Backend::Sdl && !detail::displayWasLost() && !detail::windowWasDestroyed())
+    SDL_Quit();
   up = false;
 }
 

@@ -44,25 +44,27 @@ void writeStdout(const std::string& line);
 void releaseFreeMemory();
 
 // The system asks the program to end: a termination signal (SIGTERM,
-// SIGINT, SIGHUP) or the loss of the display (the X server ended or the
-// connection broke). The hook is the game's own way to end: it saves what
-// must be saved and does not return. It runs on the program's thread, for a
-// signal at the next event poll or flip (every loop of the game does one
+// SIGINT, SIGHUP), the loss of the display (the X server ended or the
+// connection broke) or of the game's window (another program destroyed it).
+// The hook is the game's own way to end: it saves what must be saved and
+// does not return. It runs on the program's thread, for a signal or a lost
+// window at the next event poll or flip (every loop of the game does one
 // well within a second), for a lost display at once, after a line on
-// standard error has said why; nothing of a lost display is touched again.
-// Signals are caught from the moment a hook is set. Without a hook, or when
-// it returns, the program ends with status 1.
-enum class EndRequest { Signal, DisplayLost };
+// standard error has said why; nothing of a lost display or window is
+// touched again. Signals are caught from the moment a hook is set. Without a
+// hook, or when it returns, the program ends with status 1.
+enum class EndRequest { Signal, DisplayLost, WindowDestroyed };
 void setEndRequestHook(std::function<void(EndRequest)> hook);
-// Runs the hooks when a signal or a display error is waiting (the event poll
-// and the flip call it).
+// Runs the hooks when a signal, the window's loss or a display error is
+// waiting (the event poll and the flip call it).
 void checkEndRequest();
 
-// The display refused a request of ours (an X protocol error). One about a
-// window that no longer exists (a window manager replaced its frame) is
-// harmless: the hook gets it with fatal false, to log it, and the program
-// goes on. Any other reaches it with fatal true: the hook is the game's way
-// to report a fatal error and end, and does not return. The hook runs on the
+// The display refused a request of ours (an X protocol error). One about our
+// own window once it is gone is its loss (above). One about another window
+// that no longer exists (a window manager replaced its frame) is harmless:
+// the hook gets it with fatal false, to log it, and the program goes on. Any
+// other reaches it with fatal true: the hook is the game's way to report a
+// fatal error and end, and does not return. The hook runs on the
 // program's thread at the next event poll or flip, never while the end
 // request hook runs; without a hook the text goes to standard error, and
 // after a fatal one the program ends with status 1.

@@ -32,8 +32,9 @@
 #include "util/ccErrors.h"
 
 void ProgramStartUp() {
-  // A termination signal or a lost display ends the game as a close does:
-  // through Shutdown, which saves what it saves. A lost display is a failure.
+  // A termination signal, a lost display or a window destroyed by another
+  // program ends the game as a close does: through Shutdown, which saves what
+  // it saves. A lost display is a failure.
   platform::setEndRequestHook([](platform::EndRequest request) {
     if (request == platform::EndRequest::DisplayLost) ExitStatus = 1;
     Shutdown();

@@ -50,6 +50,7 @@
 #include "profiles/QVProfile.h"
 #include "program/ProgramEntry.h"
 #include "startup/GameInits.h"
+#include "support/ProgramRun.h"
 #include "util/ccErrors.h"
 #include "util/ccSystem.h"
 
@@ -142,6 +143,49 @@ class Program {
 };
 
 inline bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+// The game's window once it shows (0 when it does not within ten seconds);
+// `log` is a scratch file.
+inline unsigned long GameWindow(const std::string& log) {
+  for (int tries = 0; tries < 100; ++tries) {
+    if (testsupport::WaitFor(testsupport::Spawn({"xdotool", "search", "--onlyvisible", "--name",
+                                                 "Quillmark"},
+                                                {}, log),
+                             5000) == 0) {
+      const std::string found = ReadText(log);
+      if (!found.empty()) return std::stoul(found);
+    }
+    platform::delay(100);
+  }
+  return 0;
+}
+
+// A window manager (openbox) on the display while the object lives.
+class WindowManager {
+ public:
+  WindowManager() : pid_(testsupport::Spawn({"openbox"}, {}, "/dev/null")) {
+    // Managing once it has put up its check window on the root.
+    for (int i = 0; i < 50 && pid_ > 0 && !up_; ++i) {
+      up_ = testsupport::RunTool({"sh", "-c",
+                                  "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"},
+                                 {}) == 0;
+      if (!up_) platform::delay(100);
+    }
+  }
+  ~WindowManager() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+  // False when openbox did not start within five seconds.
+  bool up() const { return up_; }
+
+ private:
+  pid_t pid_;
+  bool up_ = false;
+};
 
 // The game run inside the test process, on the real window.
 class InProcessGame : public ::testing::Test {

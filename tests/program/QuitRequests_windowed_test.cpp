@@ -28,21 +28,6 @@ namespace {
 
 using namespace programtest;
 
-// The game's window once it shows (0 when it does not within ten seconds).
-unsigned long GameWindow(const std::string& log) {
-  for (int tries = 0; tries < 100; ++tries) {
-    if (testsupport::WaitFor(testsupport::Spawn({"xdotool", "search", "--onlyvisible", "--name",
-                                                 "Quillmark"},
-                                                {}, log),
-                             5000) == 0) {
-      const std::string found = ReadText(log);
-      if (!found.empty()) return std::stoul(found);
-    }
-    platform::delay(100);
-  }
-  return 0;
-}
-
 enum class Request { ControlQ, CloseBox };
 
 void PrintTo(Request request, std::ostream* out) {

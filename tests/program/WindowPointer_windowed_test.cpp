@@ -41,34 +41,17 @@ pid_t Spawn(const std::vector<std::string>& args) {
   return ok ? pid : 0;
 }
 
-bool RunsToSuccess(const std::vector<std::string>& args) {
-  const pid_t pid = Spawn(args);
-  int status = 0;
-  return pid != 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
-}
-
 class WindowPointer : public PlayedGame, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     PlayedGame::SetUp();
     if (IsSkipped() || !GetParam()) return;
-    manager_ = Spawn({"openbox"});
-    ASSERT_NE(manager_, 0) << "openbox could not be started";
-    // Managing once it has put up its check window on the root.
-    bool up = false;
-    for (int i = 0; i < 50 && !up; ++i) {
-      up = RunsToSuccess({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"});
-      if (!up) platform::delay(100);
-    }
-    ASSERT_TRUE(up) << "openbox did not start within five seconds";
+    manager_.emplace();
+    ASSERT_TRUE(manager_->up()) << "openbox did not start within five seconds";
   }
   void TearDown() override {
     PlayedGame::TearDown();
-    if (manager_ != 0) {
-      kill(manager_, SIGTERM);
-      waitpid(manager_, nullptr, 0);
-    }
+    manager_.reset();
   }
 
   // xdotool with the arguments, the game's frames running meanwhile, then
@@ -105,7 +88,7 @@ class WindowPointer : public PlayedGame, public ::testing::WithParamInterface<bo
   }
 
  private:
-  pid_t manager_ = 0;
+  std::optional<WindowManager> manager_;
 };
 
 TEST_P(WindowPointer, TheGamesPointerFollowsClicksAndDragsInAWindow) {

@@ -6,6 +6,8 @@ namespace programtest {
 
 // The window manager's close box: WM_DELETE_WINDOW sent to the window.
 bool SendCloseBox(unsigned long window);
+// The window destroyed by another program (as `xdotool windowclose` does).
+bool DestroyWindow(unsigned long window);
 // A window made and destroyed, then its position asked for (X_TranslateCoords,
 // as a window manager's replaced frame gives it): true when the X server
 // refused the request, as it must, with BadWindow.

@@ -38,6 +38,14 @@ bool SendCloseBox(unsigned long window) {
   return sent;
 }
 
+bool DestroyWindow(unsigned long window) {
+  Connection x;
+  if (!x.get()) return false;
+  XDestroyWindow(x.get(), window);
+  XSync(x.get(), False);
+  return true;
+}
+
 bool AskAboutADestroyedWindow() {
   Connection x;
   if (!x.get()) return false;

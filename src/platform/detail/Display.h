@@ -58,5 +58,10 @@ bool displayWasLost();
 // EndRequests.cpp: the display refused a request (X11Watch.cpp). Only noted:
 // checkEndRequest hands it to the display error hook. Any thread.
 void displayError(const std::string& text, bool fatal);
+// EndRequests.cpp: another program destroyed our window (X11Watch.cpp).
+// Only noted: checkEndRequest abandons the display (nothing of the window is
+// touched again) and runs the end request hook. Any thread.
+void windowDestroyed();
+bool windowWasDestroyed();
 
 }  // namespace platform::detail

@@ -148,6 +148,10 @@ class SdlDisplay : public Display {
     std::vector<Event> out;
     const PointerMapping map = mapping();
     while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_SYSWMEVENT) {
+        if (windowDestroyedBy(e, watchedWindow())) windowDestroyed();
+        continue;
+      }
       if (e.type == SDL_WINDOWEVENT) {
         const Uint8 what = e.window.event;
         if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -199,6 +203,7 @@ class SdlDisplay : public Display {
                                kPictureW, kPictureH,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!window_) return fail("window");
+    watchWindow(window_);
     applyIcon();
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return fail("OpenGL 3.3 context");
