@@ -13,7 +13,6 @@
 #include "platform/Keys.h"
 #include "profiles/PlayerFileFormat.h"
 #include "profiles/TSaveData.h"
-#include "startup/Shutdown.h"
 
 namespace {
 
@@ -69,13 +68,8 @@ TEST_F(FirstWordQuit, CtrlQKeepsTheWordTheTutorialHolds) {
       << "the page holds the word's flight";
 
   Press({platform::KEY_LCONTROL, platform::KEY_Q});
-  EXPECT_FALSE(RunFor(1000)) << "the loop must end";
-  ShutdownWork();
-  EXPECT_TRUE(install.Has("goodexit.dat"));
-  auto bytes = platform::readFile(install.Writable() + "profiles/Anna.dat");
-  ASSERT_TRUE(bytes);
   TPlayerDat dat;
-  ASSERT_EQ(ReadPlayerDat(*bytes, dat), 1);
+  ASSERT_NO_FATAL_FAILURE(EndAndReadAnna(dat));
   EXPECT_EQ(dat.numWords, 1);
   EXPECT_EQ(dat.bestWord, pick->word);
   EXPECT_EQ(dat.game.score, TScoreBox{}.GetWordScore(pick->word));

@@ -47,9 +47,11 @@
 #include "platform/Pixmap.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "profiles/PlayerFileFormat.h"
 #include "profiles/QVProfile.h"
 #include "program/ProgramEntry.h"
 #include "startup/GameInits.h"
+#include "startup/Shutdown.h"
 #include "support/ProgramRun.h"
 #include "util/ccErrors.h"
 #include "util/ccSystem.h"
@@ -388,6 +390,17 @@ class PlayedGame : public InProcessGame {
         if (phrase.find(first) != std::string::npos) search(search, c, r);
       }
     return found;
+  }
+
+  // After a request to end: the loop runs out, the shutdown runs, and Anna's
+  // file is read back.
+  void EndAndReadAnna(TPlayerDat& dat) {
+    EXPECT_FALSE(RunFor(1000)) << "the loop must end";
+    ShutdownWork();
+    EXPECT_TRUE(install.Has("goodexit.dat"));
+    auto bytes = platform::readFile(install.Writable() + "profiles/Anna.dat");
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(ReadPlayerDat(*bytes, dat), 1);
   }
 
   // The phrase tile of character i as drawn in the current frame.

@@ -72,13 +72,8 @@ TEST_P(PausedQuit, EndsTheLoopAtOnceAndKeepsTheGameInProgress) {
   } else {
     platform::postEvent({platform::EventId::AppTerminate});
   }
-  EXPECT_FALSE(RunFor(1000)) << "the loop must end";
-  ShutdownWork();
-  EXPECT_TRUE(install.Has("goodexit.dat"));
-  auto bytes = platform::readFile(install.Writable() + "profiles/Anna.dat");
-  ASSERT_TRUE(bytes);
   TPlayerDat dat;
-  ASSERT_EQ(ReadPlayerDat(*bytes, dat), 1);
+  ASSERT_NO_FATAL_FAILURE(EndAndReadAnna(dat));
   EXPECT_GT(dat.game.score, 0);
 }
 
