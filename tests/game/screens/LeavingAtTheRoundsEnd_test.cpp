@@ -220,6 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+// A new game's phrase guessed before any word: the victory's own save comes
+// before the bonus, at a score of 0, and writes nothing; leaving during its
+// message still keeps the bonus and the next round.
+TEST_F(LeavingAtTheRoundsEndTest, APhraseSolvedBeforeAnyWordKeepsItsBonus) {
+  ASSERT_NO_FATAL_FAILURE(StartGame(false, "hot tea", 0));
+  for (char c : std::string("hotea")) gameplay->phrasebox->usedLetters[size_t(c - 'a')] = 1;
+  gameplay->checkIfCorrectPhrase = 1;
+  Tick(50);
+  ASSERT_EQ(gameplay->state, TGamePlay::stateVictoryMessage);
+  ASSERT_NO_FATAL_FAILURE(EndTheProgram(false));
+  const Saved saved = ReadSaved();
+  EXPECT_EQ(saved.score, 800 + 350 * before.tries);
+  EXPECT_EQ(saved.round, 2);
+  EXPECT_EQ(saved.solved, 1);
+  EXPECT_EQ(currentProfile->savedata->DoesProgressSaveExist(), 1);
+}
+
 // After the high-score step the game has been recorded: leaving over its
 // "Highscore Place" dialog records nothing a second time.
 TEST_F(LeavingAtTheRoundsEndTest, LeavingAfterTheHighScoreStepRecordsTheGameOnce) {
