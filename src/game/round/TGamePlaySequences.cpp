@@ -171,8 +171,10 @@ void TGamePlay::RecordGameEnd(bool dialogs) {
   if (place != 0) {
     HighscoreList->Insert(currentProfile ? currentProfile->Name : std::string(), score);
     HighscoreList->Save();
-    const std::string text = GameTextString("Highscore Place");
-    if (dialogs && gameGUI) gameGUI->OKInput = qcMakeLongDialogOK(text + std::to_string(place) + "!");
+    if (dialogs && gameGUI) {
+      const std::string text = GameTextString("Highscore Place") + std::to_string(place) + "!";
+      gameGUI->OKInput = qcMakeLongDialogOK(text);
+    }
   } else if (dialogs) {
     PlayerPressedOKInput();
   }
